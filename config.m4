@@ -1,0 +1,23 @@
+PHP_ARG_ENABLE([sondrix],
+  [whether to enable Sondrix, the OpenAL binding],
+  [AS_HELP_STRING([--enable-sondrix], [Enable Sondrix (OpenAL 1.1 for PHP)])],
+  [yes])
+
+if test "$PHP_SONDRIX" != "no"; then
+  PKG_CHECK_MODULES([OPENAL], [openal])
+  PHP_EVAL_INCLINE([$OPENAL_CFLAGS])
+  PHP_EVAL_LIBLINE([$OPENAL_LIBS], [SONDRIX_SHARED_LIBADD])
+  PHP_SUBST([SONDRIX_SHARED_LIBADD])
+
+  PHP_REQUIRE_CXX()
+  PHP_CXX_COMPILE_STDCXX([17], [mandatory], [SONDRIX_STDCXX])
+
+  PHP_NEW_EXTENSION([sondrix],
+    [src/module/module.cpp src/module/handles.cpp src/module/convert.cpp \
+     src/device/device.cpp src/buffer/buffer.cpp \
+     src/source/source.cpp src/source/properties.cpp \
+     src/listener/listener.cpp],
+    [$ext_shared], [],
+    [$SONDRIX_STDCXX -Wall -Wextra -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
+    [cxx])
+fi

@@ -1,0 +1,13 @@
+#ifndef PHP_SONDRIX_H
+#define PHP_SONDRIX_H
+
+extern zend_module_entry sondrix_module_entry;
+#define phpext_sondrix_ptr &sondrix_module_entry
+
+#define PHP_SONDRIX_VERSION "0.3.0"
+
+#if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
+ZEND_TSRMLS_CACHE_EXTERN()
+#endif
+
+#endif

@@ -1,0 +1,71 @@
+#include "src/module/handles.h"
+#include <climits>
+
+using namespace sondrix;
+
+ZEND_FUNCTION(sondrix_buffer_create)
+{
+    create_named<Buffer, alGenBuffers>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+}
+
+ZEND_FUNCTION(sondrix_buffer_get)
+{
+    zval *handle;
+    zend_long property;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_LONG(property)
+    ZEND_PARSE_PARAMETERS_END();
+
+    ALuint *cell = Buffer::fetch(handle);
+    if (UNEXPECTED(!cell)) {
+        RETURN_THROWS();
+    }
+    if (property < AL_FREQUENCY || property > AL_SIZE) {
+        RETURN_FALSE;
+    }
+    ALint value = 0;  // left as is when the library writes nothing
+    alGetBufferi(*cell, static_cast<ALenum>(property), &value);
+    RETURN_LONG(value);
+}
+
+ZEND_FUNCTION(sondrix_buffer_data)
+{
+    zval *handle;
+    zend_long format, frequency;
+    zend_string *data;
+    ZEND_PARSE_PARAMETERS_START(4, 4)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_LONG(format)
+        Z_PARAM_STR(data)
+        Z_PARAM_LONG(frequency)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (format < AL_FORMAT_MONO8 || format > AL_FORMAT_STEREO16) {
+        warn("Invalid format.");
+        RETURN_FALSE;
+    }
+    if (frequency < 8000 || frequency > 48000) {
+        warn("Invalid frequency.");
+        RETURN_FALSE;
+    }
+    // The library counts bytes in a signed 32-bit size: a longer string would reach it
+    // as a wrapped count and load other bytes.
+    if (ZSTR_LEN(data) == 0 || ZSTR_LEN(data) > INT_MAX) {
+        warn("Invalid data length.");
+        RETURN_FALSE;
+    }
+    ALuint *cell = Buffer::fetch(handle);
+    if (UNEXPECTED(!cell)) {
+        RETURN_THROWS();
+    }
+    // The string's own bytes: the library copies them during the call.
+    alBufferData(*cell, static_cast<ALenum>(format), ZSTR_VAL(data), static_cast<ALsizei>(ZSTR_LEN(data)),
+                 static_cast<ALsizei>(frequency));
+    RETURN_TRUE;
+}
+
+ZEND_FUNCTION(sondrix_buffer_destroy)
+{
+    act_on_handle<Buffer, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+}

@@ -1,0 +1,42 @@
+#include "src/module/convert.h"
+
+namespace sondrix {
+
+bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
+{
+    for (uint32_t i = 0; i < n; i++) {
+        zval *element;
+        ZEND_HASH_INDEX_FIND(array, i, element, not_found);
+        ZVAL_DEREF(element);
+        out[i] = to_float(element);
+        continue;
+    not_found:
+        php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
+        return false;
+    }
+    return true;
+}
+
+bool vector_value(zval *value, uint32_t n, ALfloat *out)
+{
+    if (UNEXPECTED(Z_TYPE_P(value) != IS_ARRAY)) {
+        warn("Non array setting passed for array property.");
+        return false;
+    }
+    return read_float_vector(Z_ARRVAL_P(value), n, out);
+}
+
+void return_float_vector(zval *return_value, const ALfloat *values, uint32_t n)
+{
+    array_init_size(return_value, n);
+    HashTable *ht = Z_ARRVAL_P(return_value);
+    zend_hash_real_init_packed(ht);
+    ZEND_HASH_FILL_PACKED(ht) {
+        for (uint32_t i = 0; i < n; i++) {
+            ZEND_HASH_FILL_SET_DOUBLE(values[i]);
+            ZEND_HASH_FILL_NEXT();
+        }
+    } ZEND_HASH_FILL_END();
+}
+
+}  // namespace sondrix

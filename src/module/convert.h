@@ -1,0 +1,47 @@
+// Turning the setters' mixed values into the library's ALfloat, ALint and float
+// vectors. A value of the wanted type is used as it is; anything else follows PHP's
+// own conversion rules without touching the script's variable or array.
+#ifndef SONDRIX_CONVERT_H
+#define SONDRIX_CONVERT_H
+
+#include "src/module/common.h"
+#include <cstdint>
+
+namespace sondrix {
+
+inline ALfloat to_float(zval *value)
+{
+    double d = EXPECTED(Z_TYPE_P(value) == IS_DOUBLE) ? Z_DVAL_P(value) : zval_get_double(value);
+    return static_cast<ALfloat>(d);  // nearest single; beyond its range, infinity
+}
+
+// Saturates at the ALint range, so that a large int never wraps into an unrelated
+// valid value (a buffer name, a state).
+inline ALint to_int(zval *value)
+{
+    zend_long l = EXPECTED(Z_TYPE_P(value) == IS_LONG) ? Z_LVAL_P(value) : zval_get_long(value);
+#if SIZEOF_ZEND_LONG > 4
+    if (UNEXPECTED(l > INT32_MAX)) {
+        return INT32_MAX;
+    }
+    if (UNEXPECTED(l < INT32_MIN)) {
+        return INT32_MIN;
+    }
+#endif
+    return static_cast<ALint>(l);
+}
+
+// Fills out[0..n-1] from the integer keys 0..n-1 of the array. On the first missing
+// key warns "setting[i] not found." and fails.
+bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out);
+
+// A vector property's value: only an array passes ("Non array setting passed for
+// array property." otherwise), read by read_float_vector.
+bool vector_value(zval *value, uint32_t n, ALfloat *out);
+
+// A getter's vector result: a packed array of n floats at the keys 0..n-1.
+void return_float_vector(zval *return_value, const ALfloat *values, uint32_t n);
+
+}  // namespace sondrix
+
+#endif

@@ -1,0 +1,48 @@
+#include "src/module/common.h"
+#include "src/module/handles.h"
+#include "ext/standard/info.h"
+#include "sondrix_arginfo.h"
+
+void sondrix::warn(const char *message)
+{
+    php_error_docref(nullptr, E_WARNING, "%s", message);
+}
+
+static zend_result sondrix_startup(int /* type */, int module_number)
+{
+#if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
+    ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    register_sondrix_symbols(module_number);
+    return register_handle_types(module_number);
+}
+
+static void sondrix_info(zend_module_entry * /* module */)
+{
+    php_info_print_table_start();
+    php_info_print_table_row(2, "Sondrix Extension", "enabled");
+    php_info_print_table_row(2, "Version", PHP_SONDRIX_VERSION);
+    php_info_print_table_row(2, "Can load WAV?", "No");
+    php_info_print_table_row(2, "Can Stream?", "No");
+    php_info_print_table_end();
+}
+
+zend_module_entry sondrix_module_entry = {
+    STANDARD_MODULE_HEADER,
+    "Sondrix functions",
+    ext_functions,
+    sondrix_startup,
+    nullptr,  // module shutdown
+    nullptr,  // request startup
+    nullptr,  // request shutdown
+    sondrix_info,
+    PHP_SONDRIX_VERSION,
+    STANDARD_MODULE_PROPERTIES,
+};
+
+#ifdef COMPILE_DL_SONDRIX
+# ifdef ZTS
+ZEND_TSRMLS_CACHE_DEFINE()
+# endif
+ZEND_GET_MODULE(sondrix)
+#endif
