@@ -1,0 +1,39 @@
+--TEST--
+Argument information: every function's parameters as its parse string gives them
+--FILE--
+<?php
+foreach (get_extension_funcs('Sondrix functions') as $name) {
+    $f = new ReflectionFunction($name);
+    $params = [];
+    foreach ($f->getParameters() as $p) {
+        $params[] = trim(($p->getType() ?? '') . ' $' . $p->getName() . ($p->isOptional() ? ' = ?' : ''));
+        if ($p->isPassedByReference()) {
+            echo "$name takes a reference\n";
+        }
+    }
+    printf("%s(%s) required %d%s\n", $name, implode(', ', $params), $f->getNumberOfRequiredParameters(),
+        $f->hasReturnType() ? ': ' . $f->getReturnType() : '');
+}
+?>
+--EXPECT--
+sondrix_device_open(string $name = ?) required 0
+sondrix_device_close($device) required 1: bool
+sondrix_context_create($device) required 1
+sondrix_context_current($context) required 1: bool
+sondrix_context_process($context) required 1: bool
+sondrix_context_suspend($context) required 1: bool
+sondrix_context_destroy($context) required 1: bool
+sondrix_buffer_create() required 0
+sondrix_buffer_get($buffer, int $property) required 2: int|false
+sondrix_buffer_data($buffer, int $format, string $data, int $frequency) required 4: bool
+sondrix_buffer_destroy($buffer) required 1: bool
+sondrix_source_create() required 0
+sondrix_source_get($source, int $property) required 2: array|int|float|false
+sondrix_source_set($source, int $property, mixed $value) required 3: bool
+sondrix_source_play($source) required 1: bool
+sondrix_source_pause($source) required 1: bool
+sondrix_source_stop($source) required 1: bool
+sondrix_source_rewind($source) required 1: bool
+sondrix_source_destroy($source) required 1: bool
+sondrix_listener_get(int $property) required 1: array|float|false
+sondrix_listener_set(int $property, mixed $value) required 2: bool

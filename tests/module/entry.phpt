@@ -1,0 +1,47 @@
+--TEST--
+Module entry: name, version, functions in registration order, information block
+--FILE--
+<?php
+$ext = new ReflectionExtension('Sondrix functions');
+var_dump(extension_loaded('Sondrix functions'), $ext->getVersion(), phpversion('Sondrix functions'));
+echo implode("\n", get_extension_funcs('Sondrix functions')), "\n";
+
+ob_start();
+$ext->info();
+$info = ob_get_clean();
+echo $info;
+var_dump(str_contains($info, 'Version => ' . $ext->getVersion()));
+?>
+--EXPECT--
+bool(true)
+string(5) "0.3.0"
+string(5) "0.3.0"
+sondrix_device_open
+sondrix_device_close
+sondrix_context_create
+sondrix_context_current
+sondrix_context_process
+sondrix_context_suspend
+sondrix_context_destroy
+sondrix_buffer_create
+sondrix_buffer_get
+sondrix_buffer_data
+sondrix_buffer_destroy
+sondrix_source_create
+sondrix_source_get
+sondrix_source_set
+sondrix_source_play
+sondrix_source_pause
+sondrix_source_stop
+sondrix_source_rewind
+sondrix_source_destroy
+sondrix_listener_get
+sondrix_listener_set
+
+Sondrix functions
+
+Sondrix Extension => enabled
+Version => 0.3.0
+Can load WAV? => No
+Can Stream? => No
+bool(true)
