@@ -1,0 +1,143 @@
+<?php
+/**
+ * Sondrix demo: a sound circles the listener.
+ *
+ *   php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]
+ *
+ * Plays on the default output device. Where none opens (a headless server), it
+ * renders through OpenAL Soft's wave-file output instead and tells where the WAV is;
+ * with sox installed it also draws a spectrogram PNG beside it.
+ */
+require __DIR__ . '/wav.php';
+
+$options = getopt('', ['seconds:', 'out:'], $rest);
+$seconds = (float) ($options['seconds'] ?? 4.0);
+$out = $options['out'] ?? (getcwd() . '/orbit.wav');
+$input = $argv[$rest] ?? null;
+
+if (!extension_loaded('Sondrix functions')) {
+    fwrite(STDERR, "orbit: the sondrix extension is not loaded (extension=sondrix.so)\n");
+    exit(1);
+}
+
+// The library picks its output once per process, at its first call, so whether a real
+// device opens is asked in a child first: the parent may still choose the wave output.
+function default_device_opens(): bool
+{
+    if (getenv('ALSOFT_CONF') !== false || getenv('ALSOFT_DRIVERS') !== false) {
+        return true; // the caller has chosen the output
+    }
+    if (!function_exists('pcntl_fork')) {
+        return glob('/dev/snd/pcm*') !== [];
+    }
+    $pid = pcntl_fork();
+    if ($pid === 0) {
+        fclose(STDERR); // the failed probe's complaints are not news
+        $device = @sondrix_device_open();
+        exit($device === false ? 1 : 0);
+    }
+    pcntl_waitpid($pid, $status);
+    return pcntl_wexitstatus($status) === 0;
+}
+
+$wave = null;
+if (!default_device_opens()) {
+    $wave = $out;
+    $conf = tempnam(sys_get_temp_dir(), 'sondrix-alsoft');
+    file_put_contents($conf, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
+        . "frequency=44100\nhrtf=false\n[wave]\nfile=$wave\n");
+    putenv("ALSOFT_CONF=$conf");
+    register_shutdown_function(fn() => @unlink($conf));
+    echo "No audio device opens here: rendering to $wave\n";
+}
+
+$device = sondrix_device_open();
+if ($device === false) {
+    exit(1);
+}
+$context = sondrix_context_create($device);
+sondrix_context_current($context);
+
+// The sound: a WAV file given on the command line, or a phrase made here.
+if ($input !== null) {
+    $wav = wav_load($input);
+    if ($wav['channels'] !== 1) {
+        echo "Note: $input is stereo; the library places only mono sounds in space.\n";
+    }
+} else {
+    $rate = 44100;
+    $pcm = '';
+    foreach ([440.0, 554.37, 659.25, 880.0] as $note) {   // A major arpeggio, 0.2 s a note
+        $n = (int) ($rate * 0.2);
+        for ($i = 0; $i < $n; $i++) {
+            $envelope = min(1.0, $i / 400, ($n - $i) / 400);
+            $pcm .= pack('v', (int) (12000 * $envelope * sin(2 * M_PI * $note * $i / $rate)) & 0xFFFF);
+        }
+    }
+    $wav = ['format' => AL_FORMAT_MONO16, 'data' => $pcm, 'frequency' => $rate];
+}
+$buffer = sondrix_buffer_create();
+sondrix_buffer_data($buffer, $wav['format'], $wav['data'], $wav['frequency']);
+
+$source = sondrix_source_create();
+sondrix_source_set($source, AL_BUFFER, $buffer);
+sondrix_source_set($source, AL_LOOPING, true);
+sondrix_listener_set(AL_POSITION, [0, 0, 0]);
+sondrix_listener_set(AL_ORIENTATION, [0, 0, -1, 0, 1, 0]);   // facing -z, up +y
+
+$states = [AL_INITIAL => 'initial', AL_PLAYING => 'playing', AL_PAUSED => 'paused', AL_STOPPED => 'stopped'];
+$radius = 2.0;
+$start = microtime(true);
+sondrix_source_play($source);
+$next_print = 0.0;
+while (($t = microtime(true) - $start) < $seconds) {
+    $angle = 2 * M_PI * $t / $seconds;           // one turn, starting in front
+    $position = [$radius * sin($angle), 0.0, -$radius * cos($angle)];
+    sondrix_source_set($source, AL_POSITION, $position);
+    if ($t >= $next_print) {
+        $side = $position[0] > 0.5 ? 'right' : ($position[0] < -0.5 ? 'left' : ($position[2] < 0 ? 'front' : 'back'));
+        printf("%5.2f s  x=%+5.2f z=%+5.2f  %-5s  %s\n", $t, $position[0], $position[2], $side,
+            $states[sondrix_source_get($source, AL_SOURCE_STATE)] ?? '?');
+        $next_print += 0.25;
+    }
+    usleep(10000);
+}
+sondrix_source_stop($source);
+printf("%5.2f s  %s\n", microtime(true) - $start, $states[sondrix_source_get($source, AL_SOURCE_STATE)]);
+
+// The WAV header is complete once the device is closed.
+sondrix_source_destroy($source);
+sondrix_buffer_destroy($buffer);
+sondrix_context_destroy($context);
+sondrix_device_close($device);
+
+if ($wave !== null) {
+    $rendered = wav_load($wave);
+    printf("Wrote %s: %.2f s of %d Hz stereo\n", $wave, strlen($rendered['data']) / 4 / $rendered['frequency'],
+        $rendered['frequency']);
+    echo "Loudness by channel over the turn (L | R):\n";
+    $samples = unpack('v*', $rendered['data']);
+    $frames = intdiv(count($samples), 2);
+    $parts = 8;
+    for ($p = 0; $p < $parts; $p++) {
+        $sum = [0.0, 0.0];
+        $from = intdiv($frames * $p, $parts);
+        $to = intdiv($frames * ($p + 1), $parts);
+        for ($f = $from; $f < $to; $f++) {
+            for ($ch = 0; $ch < 2; $ch++) {
+                $v = $samples[2 * $f + $ch + 1];
+                $v = $v >= 0x8000 ? $v - 0x10000 : $v;
+                $sum[$ch] += $v * $v;
+            }
+        }
+        $rms = array_map(fn($s) => sqrt($s / max(1, $to - $from)) / 32768, $sum);
+        printf("  %4.1f s  %20s | %-20s\n", $p * $seconds / $parts,
+            str_repeat('#', (int) round($rms[0] * 80)), str_repeat('#', (int) round($rms[1] * 80)));
+    }
+    if (trim((string) shell_exec('command -v sox')) !== '') {
+        $png = preg_replace('/\.wav$/i', '', $wave) . '.png';
+        exec('sox ' . escapeshellarg($wave) . ' -n spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
+            . ' -o ' . escapeshellarg($png) . ' 2>&1', $output, $status);
+        echo $status === 0 ? "Spectrogram: $png\n" : "sox could not draw the spectrogram\n";
+    }
+}
