@@ -9,6 +9,7 @@
  * with sox installed it also draws a spectrogram PNG beside it.
  */
 require __DIR__ . '/wav.php';
+require __DIR__ . '/output.php';
 
 $options = getopt('', ['seconds:', 'out:'], $rest);
 $seconds = (float) ($options['seconds'] ?? 4.0);
@@ -20,43 +21,11 @@ if (!extension_loaded('Sondrix functions')) {
     exit(1);
 }
 
-// The library picks its output once per process, at its first call, so whether a real
-// device opens is asked in a child first: the parent may still choose the wave output.
-function default_device_opens(): bool
-{
-    if (getenv('ALSOFT_CONF') !== false || getenv('ALSOFT_DRIVERS') !== false) {
-        return true; // the caller has chosen the output
-    }
-    if (!function_exists('pcntl_fork')) {
-        return glob('/dev/snd/pcm*') !== [];
-    }
-    $pid = pcntl_fork();
-    if ($pid === 0) {
-        fclose(STDERR); // the failed probe's complaints are not news
-        $device = @sondrix_device_open();
-        exit($device === false ? 1 : 0);
-    }
-    pcntl_waitpid($pid, $status);
-    return pcntl_wexitstatus($status) === 0;
-}
-
-$wave = null;
-if (!default_device_opens()) {
-    $wave = $out;
-    $conf = tempnam(sys_get_temp_dir(), 'sondrix-alsoft');
-    file_put_contents($conf, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-        . "frequency=44100\nhrtf=false\n[wave]\nfile=$wave\n");
-    putenv("ALSOFT_CONF=$conf");
-    register_shutdown_function(fn() => @unlink($conf));
+$wave = example_output($out);
+if ($wave !== null) {
     echo "No audio device opens here: rendering to $wave\n";
 }
-
-$device = sondrix_device_open();
-if ($device === false) {
-    exit(1);
-}
-$context = sondrix_context_create($device);
-sondrix_context_current($context);
+[$device, $context] = example_open();
 
 // The sound: a WAV file given on the command line, or a phrase made here.
 if ($input !== null) {
@@ -136,7 +105,7 @@ if ($wave !== null) {
     }
     if (trim((string) shell_exec('command -v sox')) !== '') {
         $png = preg_replace('/\.wav$/i', '', $wave) . '.png';
-        exec('sox ' . escapeshellarg($wave) . ' -n spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
+        exec('sox ' . escapeshellarg($wave) . ' -n rate 4k spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
             . ' -o ' . escapeshellarg($png) . ' 2>&1', $output, $status);
         echo $status === 0 ? "Spectrogram: $png\n" : "sox could not draw the spectrogram\n";
     }

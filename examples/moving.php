@@ -1,0 +1,40 @@
+<?php
+/**
+ * A source that moves over time: a tone passes the listener from left to right at
+ * 10 m/s, 1 m in front, with its velocity set so that the library applies Doppler.
+ *   php moving.php [--out FILE.wav]
+ */
+require __DIR__ . '/output.php';
+
+$options = getopt('', ['out:']);
+$rendered = example_output($options['out'] ?? getcwd() . '/moving.wav');
+[$device, $context] = example_open();
+
+$rate = 22050;
+$pcm = '';
+for ($i = 0; $i < $rate; $i++) {   // one second of 660 Hz, looped
+    $pcm .= pack('v', (int) (9000 * sin(2 * M_PI * 660 * $i / $rate)) & 0xFFFF);
+}
+$buffer = sondrix_buffer_create();
+sondrix_buffer_data($buffer, AL_FORMAT_MONO16, $pcm, $rate);
+$source = sondrix_source_create();
+sondrix_source_set($source, AL_BUFFER, $buffer);
+sondrix_source_set($source, AL_LOOPING, true);
+
+$speed = 10.0;    // m/s along +x
+$from = -10.0;
+$seconds = 2.0;
+sondrix_source_set($source, AL_VELOCITY, [$speed, 0, 0]);
+sondrix_source_play($source);
+$start = microtime(true);
+while (($t = microtime(true) - $start) < $seconds) {
+    $x = $from + $speed * $t;
+    sondrix_source_set($source, AL_POSITION, [$x, 0, -1]);
+    usleep(20000);
+}
+[$x] = sondrix_source_get($source, AL_POSITION);
+printf("The source went from x=%+.0f to x=%+.0f at %.0f m/s\n", $from, $x, $speed);
+sondrix_device_close($device);
+if ($rendered !== null) {
+    echo "Rendered to $rendered\n";
+}

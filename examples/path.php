@@ -1,0 +1,45 @@
+<?php
+/**
+ * A sound that follows a path: a buzz flies through waypoints around the listener,
+ * moving in straight lines between them.   php path.php [--out FILE.wav]
+ */
+require __DIR__ . '/output.php';
+
+$options = getopt('', ['out:']);
+$rendered = example_output($options['out'] ?? getcwd() . '/path.wav');
+[$device, $context] = example_open();
+
+$rate = 22050;
+$pcm = '';
+for ($i = 0; $i < $rate / 2; $i++) {   // a square-ish buzz at 220 Hz, 8 bit
+    $pcm .= chr(128 + (sin(2 * M_PI * 220 * $i / $rate) >= 0 ? 50 : -50));
+}
+$buffer = sondrix_buffer_create();
+sondrix_buffer_data($buffer, AL_FORMAT_MONO8, $pcm, $rate);
+$source = sondrix_source_create();
+sondrix_source_set($source, AL_BUFFER, $buffer);
+sondrix_source_set($source, AL_LOOPING, true);
+sondrix_source_set($source, AL_REFERENCE_DISTANCE, 1.0);
+
+// Waypoints in metres and the time, in seconds, to reach each.
+$path = [[0.0, [0, 0, -3]], [0.5, [3, 0, 0]], [1.0, [0, 2, 3]], [1.5, [-3, 0, 0]], [2.0, [0, 0, -3]]];
+sondrix_source_set($source, AL_POSITION, $path[0][1]);
+sondrix_source_play($source);
+$start = microtime(true);
+$leg = 0;
+while (($t = microtime(true) - $start) < end($path)[0]) {
+    while ($t > $path[$leg + 1][0]) {
+        $leg++;
+        printf("%.2f s  waypoint %d (%s)\n", $t, $leg, implode(', ', $path[$leg][1]));
+    }
+    [[$t0, $a], [$t1, $b]] = [$path[$leg], $path[$leg + 1]];
+    $k = ($t - $t0) / ($t1 - $t0);
+    sondrix_source_set($source, AL_POSITION, [$a[0] + ($b[0] - $a[0]) * $k, $a[1] + ($b[1] - $a[1]) * $k,
+                                              $a[2] + ($b[2] - $a[2]) * $k]);
+    usleep(10000);
+}
+echo "Path done\n";
+sondrix_device_close($device);
+if ($rendered !== null) {
+    echo "Rendered to $rendered\n";
+}
