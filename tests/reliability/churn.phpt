@@ -1,0 +1,66 @@
+--TEST--
+Churn: 100,000 buffer and source lifetimes, with data loaded and attached, leave request memory and RSS flat
+--SKIPIF--
+<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory figures mean nothing under memcheck'); ?>
+--ENV--
+ALSOFT_DRIVERS=null
+--FILE--
+<?php
+$rounds = 100000;
+$rss = function (): int {
+    preg_match('/VmRSS:\s+(\d+) kB/', file_get_contents('/proc/self/status'), $m);
+    return (int) $m[1];
+};
+$device = sondrix_device_open();
+$context = sondrix_context_create($device);
+sondrix_context_current($context);
+$pcm = str_repeat("\0\x10", 512);
+
+$life = function (int $i) use ($pcm) {
+    $buffer = sondrix_buffer_create();
+    sondrix_buffer_data($buffer, AL_FORMAT_MONO16, $pcm, 22050);
+    $source = sondrix_source_create();
+    sondrix_source_set($source, AL_BUFFER, $buffer);
+    sondrix_source_set($source, AL_POSITION, [$i, 0, 0]);
+    if ($i % 3 === 0) {
+        sondrix_source_play($source);
+    }
+    // Released three ways: explicitly, by dropping the variables, and half of each. The
+    // source goes first: the library keeps a buffer that is still attached.
+    switch ($i % 3) {
+        case 0:
+            sondrix_source_destroy($source);
+            sondrix_buffer_destroy($buffer);
+            break;
+        case 1:
+            sondrix_source_destroy($source);
+            break;
+        case 2:
+            unset($source);
+            break;
+    }
+};
+
+$warmup = intdiv($rounds, 10);
+for ($i = 0; $i < $warmup; $i++) {
+    $life($i);
+}
+gc_collect_cycles();
+[$memory0, $rss0] = [memory_get_usage(), $rss()];
+for (; $i < $rounds; $i++) {
+    $life($i);
+}
+gc_collect_cycles();
+[$memory1, $rss1] = [memory_get_usage(), $rss()];
+
+printf("%d lifetimes\n", $rounds);
+printf("request memory growth under 4 KiB: %s\n", $memory1 - $memory0 < 4096 ? 'yes' : 'no, ' . ($memory1 - $memory0) . ' bytes');
+printf("RSS growth under 2 MiB: %s\n", $rss1 - $rss0 < 2048 ? 'yes' : 'no, ' . ($rss1 - $rss0) . ' KiB');
+if (getenv('SONDRIX_FIGURES')) {
+    fprintf(STDERR, "memory %d -> %d bytes, RSS %d -> %d KiB\n", $memory0, $memory1, $rss0, $rss1);
+}
+?>
+--EXPECTREGEX--
+\d+ lifetimes
+request memory growth under 4 KiB: yes
+RSS growth under 2 MiB: yes
