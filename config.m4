@@ -18,6 +18,6 @@ if test "$PHP_SONDRIX" != "no"; then
      src/source/source.cpp src/source/properties.cpp \
      src/listener/listener.cpp],
     [$ext_shared], [],
-    [$SONDRIX_STDCXX -Wall -Wextra -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
+    [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])
 fi
