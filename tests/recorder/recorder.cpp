@@ -254,21 +254,24 @@ ALC_API void ALC_APIENTRY alcDestroyContext(ALCcontext *context)
     real_alcDestroyContext(context);
 }
 
-AL_API void AL_APIENTRY alGenBuffers(ALsizei n, ALuint *names)
-{
-    REAL(alGenBuffers);
-    real_alGenBuffers(n, names);
-    counts.buffers_made++;
-    say("alGenBuffers(%d) = [%u]", n, names[0]);
-}
-
-AL_API void AL_APIENTRY alDeleteBuffers(ALsizei n, const ALuint *names)
-{
-    REAL(alDeleteBuffers);
-    say("alDeleteBuffers(%d, [%u])", n, names[0]);
-    counts.buffers_deleted++;
-    real_alDeleteBuffers(n, names);
-}
+// Generation and deletion of buffer and source names, counted for the balance line.
+#define NAMES(gen, del, made, deleted)                          \
+    AL_API void AL_APIENTRY gen(ALsizei n, ALuint *names)       \
+    {                                                           \
+        REAL(gen);                                              \
+        real_##gen(n, names);                                   \
+        counts.made++;                                          \
+        say(#gen "(%d) = [%u]", n, names[0]);                   \
+    }                                                           \
+    AL_API void AL_APIENTRY del(ALsizei n, const ALuint *names) \
+    {                                                           \
+        REAL(del);                                              \
+        say(#del "(%d, [%u])", n, names[0]);                    \
+        counts.deleted++;                                       \
+        real_##del(n, names);                                   \
+    }
+NAMES(alGenBuffers, alDeleteBuffers, buffers_made, buffers_deleted)
+NAMES(alGenSources, alDeleteSources, sources_made, sources_deleted)
 
 AL_API void AL_APIENTRY alBufferData(ALuint buffer, ALenum format, const ALvoid *data, ALsizei size, ALsizei frequency)
 {
@@ -289,22 +292,6 @@ AL_API void AL_APIENTRY alGetBufferi(ALuint buffer, ALenum param, ALint *value)
     LOCALS;
     real_alGetBufferi(buffer, param, value);
     say("alGetBufferi(%u, %s) = %d", buffer, E(param), *value);
-}
-
-AL_API void AL_APIENTRY alGenSources(ALsizei n, ALuint *names)
-{
-    REAL(alGenSources);
-    real_alGenSources(n, names);
-    counts.sources_made++;
-    say("alGenSources(%d) = [%u]", n, names[0]);
-}
-
-AL_API void AL_APIENTRY alDeleteSources(ALsizei n, const ALuint *names)
-{
-    REAL(alDeleteSources);
-    say("alDeleteSources(%d, [%u])", n, names[0]);
-    counts.sources_deleted++;
-    real_alDeleteSources(n, names);
 }
 
 #define PLAYBACK(fn)                                \
