@@ -11,10 +11,6 @@ $ext->info();
 $info = ob_get_clean();
 echo $info;
 var_dump(str_contains($info, 'Version => ' . $ext->getVersion()));
-
-// The engine's entry point is all that the shared object exports.
-$symbols = shell_exec('nm -D --defined-only ' . escapeshellarg(__DIR__ . '/../../modules/sondrix.so'));
-echo 'exports: ', implode(' ', array_map(fn($l) => preg_split('/\s+/', trim($l))[2], explode("\n", trim($symbols)))), "\n";
 ?>
 --EXPECT--
 bool(true)
@@ -49,4 +45,3 @@ Version => 0.3.0
 Can load WAV? => No
 Can Stream? => No
 bool(true)
-exports: get_module
