@@ -4,7 +4,7 @@
  * 10 m/s, 1 m in front, with its velocity set so that the library applies Doppler.
  *   php moving.php [--out FILE.wav]
  */
-require __DIR__ . '/output.php';
+require_once __DIR__ . '/output.php';
 
 $options = getopt('', ['out:']);
 $rendered = example_output($options['out'] ?? getcwd() . '/moving.wav');
@@ -34,7 +34,4 @@ while (($t = microtime(true) - $start) < $seconds) {
 }
 [$x] = sondrix_source_get($source, AL_POSITION);
 printf("The source went from x=%+.0f to x=%+.0f at %.0f m/s\n", $from, $x, $speed);
-sondrix_device_close($device);
-if ($rendered !== null) {
-    echo "Rendered to $rendered\n";
-}
+example_close($device, $rendered); // the other handles end with the script

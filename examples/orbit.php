@@ -8,8 +8,8 @@
  * renders through OpenAL Soft's wave-file output instead and tells where the WAV is;
  * with sox installed it also draws a spectrogram PNG beside it.
  */
-require __DIR__ . '/wav.php';
-require __DIR__ . '/output.php';
+require_once __DIR__ . '/wav.php';
+require_once __DIR__ . '/output.php';
 
 $options = getopt('', ['seconds:', 'out:'], $rest);
 $seconds = (float) ($options['seconds'] ?? 4.0);

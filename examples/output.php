@@ -11,12 +11,21 @@ function example_output(string $wav): ?string
     if (getenv('ALSOFT_CONF') !== false || getenv('ALSOFT_DRIVERS') !== false || default_device_opens()) {
         return null; // a device opens, or the caller has chosen the output
     }
+    use_wave_file($wav);
+    return $wav;
+}
+
+/**
+ * Sends this process's audio to a 16-bit stereo WAV file, in real time, through the
+ * library's wave-file output. Before the first sondrix_ call, like example_output().
+ */
+function use_wave_file(string $wav, int $frequency = 44100): void
+{
     $conf = tempnam(sys_get_temp_dir(), 'sondrix-alsoft');
     file_put_contents($conf, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-        . "frequency=44100\nhrtf=false\n[wave]\nfile=$wav\n");
+        . "frequency=$frequency\nhrtf=false\n[wave]\nfile=$wav\n");
     putenv("ALSOFT_CONF=$conf");
     register_shutdown_function(fn() => @unlink($conf));
-    return $wav;
 }
 
 // Asked in a child process, so that this one's library is still unconfigured.
@@ -45,6 +54,15 @@ function example_open(): array
     $context = sondrix_context_create($device);
     sondrix_context_current($context);
     return [$device, $context];
+}
+
+/** Closes the device, which completes a rendered WAV, and says where it is. */
+function example_close($device, ?string $rendered): void
+{
+    sondrix_device_close($device);
+    if ($rendered !== null) {
+        echo "Rendered to $rendered\n";
+    }
 }
 
 /** Waits while the source plays, for at most $seconds. */

@@ -3,7 +3,7 @@
  * A sound that follows a path: a buzz flies through waypoints around the listener,
  * moving in straight lines between them.   php path.php [--out FILE.wav]
  */
-require __DIR__ . '/output.php';
+require_once __DIR__ . '/output.php';
 
 $options = getopt('', ['out:']);
 $rendered = example_output($options['out'] ?? getcwd() . '/path.wav');
@@ -39,7 +39,4 @@ while (($t = microtime(true) - $start) < end($path)[0]) {
     usleep(10000);
 }
 echo "Path done\n";
-sondrix_device_close($device);
-if ($rendered !== null) {
-    echo "Rendered to $rendered\n";
-}
+example_close($device, $rendered); // the other handles end with the script

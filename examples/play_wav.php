@@ -3,8 +3,8 @@
  * Plays a PCM WAV file.   php play_wav.php [--out FILE.wav] SOUND.wav
  * Headless, it renders to FILE.wav (default play.wav) through the wave-file output.
  */
-require __DIR__ . '/wav.php';
-require __DIR__ . '/output.php';
+require_once __DIR__ . '/wav.php';
+require_once __DIR__ . '/output.php';
 
 $options = getopt('', ['out:'], $rest);
 $input = $argv[$rest] ?? null;
@@ -33,7 +33,4 @@ printf("Playing %s: %.2f s, %d Hz, %d bit, %s\n", $input, $seconds, $wav['freque
 sondrix_source_play($source);
 example_wait($source, $seconds + 1);
 
-sondrix_device_close($device); // completes a rendered WAV; the other handles end with the script
-if ($rendered !== null) {
-    echo "Rendered to $rendered\n";
-}
+example_close($device, $rendered); // the other handles end with the script
