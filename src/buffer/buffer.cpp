@@ -5,7 +5,7 @@ using namespace sondrix;
 
 ZEND_FUNCTION(sondrix_buffer_create)
 {
-    create_named<Buffer, alGenBuffers>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    create_named<BufferHandle, alGenBuffers>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_buffer_get)
@@ -17,15 +17,15 @@ ZEND_FUNCTION(sondrix_buffer_get)
         Z_PARAM_LONG(property)
     ZEND_PARSE_PARAMETERS_END();
 
-    ALuint *cell = Buffer::fetch(handle);
-    if (UNEXPECTED(!cell)) {
+    Buffer *buffer = BufferHandle::fetch(handle);
+    if (UNEXPECTED(!buffer)) {
         RETURN_THROWS();
     }
     if (property < AL_FREQUENCY || property > AL_SIZE) {
         RETURN_FALSE;
     }
-    ALint value = 0;  // left as is when the library writes nothing
-    alGetBufferi(*cell, static_cast<ALenum>(property), &value);
+    ALint value = 0;  // left as is when the library writes nothing, or the buffer is gone
+    within(buffer->owner, [&] { alGetBufferi(buffer->name, static_cast<ALenum>(property), &value); });
     RETURN_LONG(value);
 }
 
@@ -55,17 +55,19 @@ ZEND_FUNCTION(sondrix_buffer_data)
         warn("Invalid data length.");
         RETURN_FALSE;
     }
-    ALuint *cell = Buffer::fetch(handle);
-    if (UNEXPECTED(!cell)) {
+    Buffer *buffer = BufferHandle::fetch(handle);
+    if (UNEXPECTED(!buffer)) {
         RETURN_THROWS();
     }
     // The string's own bytes: the library copies them during the call.
-    alBufferData(*cell, static_cast<ALenum>(format), ZSTR_VAL(data), static_cast<ALsizei>(ZSTR_LEN(data)),
-                 static_cast<ALsizei>(frequency));
+    within(buffer->owner, [&] {
+        alBufferData(buffer->name, static_cast<ALenum>(format), ZSTR_VAL(data), static_cast<ALsizei>(ZSTR_LEN(data)),
+                     static_cast<ALsizei>(frequency));
+    });
     RETURN_TRUE;
 }
 
 ZEND_FUNCTION(sondrix_buffer_destroy)
 {
-    act_on_handle<Buffer, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<BufferHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }

@@ -11,17 +11,19 @@ ZEND_FUNCTION(sondrix_device_open)
         Z_PARAM_STRING(name, name_len)
     ZEND_PARSE_PARAMETERS_END();
 
-    ALCdevice *device = alcOpenDevice(name);
-    if (UNEXPECTED(!device)) {
+    ALCdevice *al = alcOpenDevice(name);
+    if (UNEXPECTED(!al)) {
         warn("Unable to open audio device.");
         RETURN_FALSE;
     }
-    RETURN_RES(Device::wrap(device));
+    auto *device = static_cast<Device *>(emalloc(sizeof(Device)));
+    *device = Device{al, nullptr, 1, false, false, 0, 0, 0, 0};
+    RETURN_RES(DeviceHandle::wrap(device));
 }
 
 ZEND_FUNCTION(sondrix_device_close)
 {
-    act_on_handle<Device, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<DeviceHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_context_create)
@@ -31,34 +33,47 @@ ZEND_FUNCTION(sondrix_context_create)
         Z_PARAM_RESOURCE(handle)
     ZEND_PARSE_PARAMETERS_END();
 
-    ALCdevice *device = Device::fetch(handle);
+    Device *device = DeviceHandle::fetch(handle);
     if (UNEXPECTED(!device)) {
         RETURN_THROWS();
     }
-    ALCcontext *context = alcCreateContext(device, nullptr);
-    if (UNEXPECTED(!context)) {
+    ALCcontext *al = alcCreateContext(device->al, nullptr);
+    if (UNEXPECTED(!al)) {
         warn("Unable to create context.");
         RETURN_FALSE;
     }
-    RETURN_RES(Context::wrap(context));
+    auto *context = static_cast<Context *>(emalloc(sizeof(Context)));
+    *context = Context{al, device, device->contexts, 1};
+    device->contexts = context;
+    device->had_context = true;
+    retain(device);
+    RETURN_RES(ContextHandle::wrap(context));
+}
+
+static void make_current(Context *context)
+{
+    if (context->al) {
+        alcMakeContextCurrent(context->al);
+        set_current(context);
+    }
 }
 
 ZEND_FUNCTION(sondrix_context_current)
 {
-    act_on_handle<Context, alcMakeContextCurrent>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<ContextHandle, make_current>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_context_process)
 {
-    act_on_handle<Context, alcProcessContext>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<ContextHandle, on_context<alcProcessContext>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_context_suspend)
 {
-    act_on_handle<Context, alcSuspendContext>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<ContextHandle, on_context<alcSuspendContext>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_context_destroy)
 {
-    act_on_handle<Context, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<ContextHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }

@@ -57,13 +57,18 @@ ZEND_FUNCTION(sondrix_listener_set)
     ALenum code = static_cast<ALenum>(property);
     PropertySlot slot = listener_properties.find(property);
     switch (slot.kind) {
-    case K::floating:
-        alListenerf(code, to_float(value));
+    case K::floating: {
+        ALfloat converted = to_float(value);
+        if (UNEXPECTED(EG(exception))) {
+            RETURN_THROWS();  // the script's error handler threw while converting
+        }
+        alListenerf(code, converted);
         RETURN_TRUE;
+    }
     case K::vector: {
         ALfloat values[listener_vector_room];
         if (!vector_value(value, slot.count, values)) {
-            RETURN_FALSE;
+            RETURN_FALSE;  // a warning, or the script's error handler threw
         }
         alListenerfv(code, values);
         RETURN_TRUE;

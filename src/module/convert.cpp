@@ -8,7 +8,14 @@ bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
         zval *element;
         ZEND_HASH_INDEX_FIND(array, i, element, not_found);
         ZVAL_DEREF(element);
+        if (EXPECTED(Z_TYPE_P(element) == IS_DOUBLE)) {
+            out[i] = static_cast<ALfloat>(Z_DVAL_P(element));
+            continue;
+        }
         out[i] = to_float(element);
+        if (UNEXPECTED(EG(exception))) {
+            return false;  // the script's error handler threw: convert no further
+        }
         continue;
     not_found:
         php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));

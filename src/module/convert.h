@@ -31,6 +31,10 @@ inline ALint to_int(zval *value)
     return static_cast<ALint>(l);
 }
 
+// Whether converting the value can run script code: only an object's conversion warns,
+// and the warning can reach the script's error handler.
+inline bool conversion_runs_code(const zval *value) { return Z_TYPE_P(value) > IS_DOUBLE; }
+
 // Fills out[0..n-1] from the integer keys 0..n-1 of the array. On the first missing
 // key warns "setting[i] not found." and fails.
 bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out);

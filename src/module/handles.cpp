@@ -2,37 +2,96 @@
 
 int le_device, le_context, le_buffer, le_source;
 
+namespace sondrix {
+
+Device no_device{};
+Context no_context{nullptr, &no_device, nullptr, 0};
+Context *current = nullptr;
+Device *current_device = nullptr;
+
+void drop(Device *device)
+{
+    if (device != &no_device && --device->refs == 0) {
+        efree(device);
+    }
+}
+
+void drop(Context *context)
+{
+    if (context != &no_context && --context->refs == 0) {
+        drop(context->device);
+        efree(context);
+    }
+}
+
+}  // namespace sondrix
+
+using namespace sondrix;
+
+namespace {
+
 // Destructors give the object back and report nothing: the entry is gone whatever the
-// library makes of the request.
+// library makes of the request. An object that went with its owner is not touched.
 void device_dtor(zend_resource *res)
 {
-    if (auto *device = static_cast<ALCdevice *>(res->ptr)) {
-        alcCloseDevice(device);
+    auto *device = static_cast<Device *>(res->ptr);
+    if (!device) {
+        return;
     }
+    // The library frees the device's contexts with it, and forgets the current one.
+    for (Context *context = device->contexts; context; context = context->next) {
+        context->al = nullptr;
+    }
+    device->contexts = nullptr;
+    if (current_device == device) {
+        set_current(nullptr);
+    }
+    alcCloseDevice(device->al);
+    device->al = nullptr;
+    drop(device);
 }
 
 void context_dtor(zend_resource *res)
 {
-    if (auto *context = static_cast<ALCcontext *>(res->ptr)) {
-        alcDestroyContext(context);
+    auto *context = static_cast<Context *>(res->ptr);
+    if (!context) {
+        return;
     }
+    if (context->al) {
+        Context **link = &context->device->contexts;
+        while (*link != context) {
+            link = &(*link)->next;
+        }
+        *link = context->next;
+        // The library forgets a current context that it destroys.
+        if (current == context) {
+            set_current(nullptr);
+        }
+        alcDestroyContext(context->al);
+        context->al = nullptr;
+    }
+    drop(context);
 }
 
 void buffer_dtor(zend_resource *res)
 {
-    if (auto *cell = static_cast<ALuint *>(res->ptr)) {
-        alDeleteBuffers(1, cell);
-        efree(cell);
+    if (auto *buffer = static_cast<Buffer *>(res->ptr)) {
+        within(buffer->owner, [buffer] { alDeleteBuffers(1, &buffer->name); });
+        drop(buffer->owner);
+        efree(buffer);
     }
 }
 
 void source_dtor(zend_resource *res)
 {
-    if (auto *cell = static_cast<ALuint *>(res->ptr)) {
-        alDeleteSources(1, cell);
-        efree(cell);
+    if (auto *source = static_cast<Source *>(res->ptr)) {
+        within(source->owner, [source] { alDeleteSources(1, &source->name); });
+        drop(source->owner);
+        efree(source);
     }
 }
+
+}  // namespace
 
 zend_result register_handle_types(int module_number)
 {
@@ -42,10 +101,10 @@ zend_result register_handle_types(int module_number)
         const char *name;
     };
     static const Type types[] = {
-        {&le_device, device_dtor, sondrix::device_type_name},
-        {&le_context, context_dtor, sondrix::context_type_name},
-        {&le_buffer, buffer_dtor, sondrix::buffer_type_name},
-        {&le_source, source_dtor, sondrix::source_type_name},
+        {&le_device, device_dtor, device_type_name},
+        {&le_context, context_dtor, context_type_name},
+        {&le_buffer, buffer_dtor, buffer_type_name},
+        {&le_source, source_dtor, source_type_name},
     };
     // Stop at the first refusal: the types before it stay registered, the ones
     // after it are neither registered nor assigned.

@@ -1,18 +1,14 @@
-// The four handle kinds. They differ only in type name, identifier, payload and
-// destructor, so one template serves fetch, register and release for all of them.
+// The handle kinds. They differ only in type name, identifier, record and destructor,
+// so one template serves fetch, register and release for all of them.
 #ifndef SONDRIX_HANDLES_H
 #define SONDRIX_HANDLES_H
 
 #include "src/module/common.h"
+#include "src/module/owners.h"
 #include <type_traits>
 
 // Written once at startup, only read afterwards.
 extern int le_device, le_context, le_buffer, le_source;
-
-void device_dtor(zend_resource *res);
-void context_dtor(zend_resource *res);
-void buffer_dtor(zend_resource *res);
-void source_dtor(zend_resource *res);
 
 zend_result register_handle_types(int module_number);
 
@@ -23,43 +19,76 @@ inline constexpr char context_type_name[] = "Sondrix(Context)";
 inline constexpr char buffer_type_name[] = "Sondrix(Buffer)";
 inline constexpr char source_type_name[] = "Sondrix(Source)";
 
-// Payload is what the resource holds: the library's object pointer for devices and
-// contexts, a name cell (one ALuint in request memory) for buffers and sources.
-template <typename Payload, int &Id, const char *Name>
-struct Handle {
-    using payload = Payload;
+// A buffer or source: the library's name and the owner it was made in. Name 0 and the
+// no_* owner when no context was current: the library made nothing.
+struct Buffer {
+    ALuint name;
+    Device *owner;
+};
 
-    // The payload of a live handle of this kind, or nullptr once the engine has thrown
+struct Source {
+    ALuint name;
+    Context *owner;
+};
+
+// Record is what the resource holds, in request memory, owned by the handle.
+template <typename Record, int &Id, const char *Name>
+struct Handle {
+    using record = Record;
+
+    // The record of a live handle of this kind, or nullptr once the engine has thrown
     // its TypeError naming the type (a handle of another kind, or one already ended).
-    static Payload *fetch(zval *zv)
+    static Record *fetch(zval *zv)
     {
         zend_resource *res = Z_RES_P(zv);
         if (EXPECTED(res->type == Id)) {
-            return static_cast<Payload *>(res->ptr);
+            return static_cast<Record *>(res->ptr);
         }
-        return static_cast<Payload *>(zend_fetch_resource(res, Name, Id));
+        return static_cast<Record *>(zend_fetch_resource(res, Name, Id));
     }
 
-    static zend_resource *wrap(Payload *payload) { return zend_register_resource(payload, Id); }
+    // The same after script code may have run since the first fetch (a conversion's
+    // warning reaching an error handler): nullptr when that code threw, or ended the
+    // handle, which is then the engine's TypeError.
+    static Record *refetch(zval *zv)
+    {
+        if (UNEXPECTED(EG(exception))) {
+            return nullptr;
+        }
+        return fetch(zv);
+    }
+
+    static zend_resource *wrap(Record *record) { return zend_register_resource(record, Id); }
 };
 
-using Device = Handle<ALCdevice, le_device, device_type_name>;
-using Context = Handle<ALCcontext, le_context, context_type_name>;
-using Buffer = Handle<ALuint, le_buffer, buffer_type_name>;
-using Source = Handle<ALuint, le_source, source_type_name>;
-
-// What the library takes for a payload: the object pointer itself, or the name in the cell.
-inline ALCdevice *library_value(ALCdevice *device) { return device; }
-inline ALCcontext *library_value(ALCcontext *context) { return context; }
-inline ALuint library_value(ALuint *cell) { return *cell; }
+using DeviceHandle = Handle<Device, le_device, device_type_name>;
+using ContextHandle = Handle<Context, le_context, context_type_name>;
+using BufferHandle = Handle<Buffer, le_buffer, buffer_type_name>;
+using SourceHandle = Handle<Source, le_source, source_type_name>;
 
 // Ends a handle now, whatever number of script variables hold it: the destructor runs
 // once, the resource is marked dead so every later fetch fails, and the variables
 // stay valid. Dropping a reference instead would take one that the script owns.
 inline void release(zend_resource *res) { zend_list_close(res); }
 
+// A library call on a source, in its own context; none once the source is gone.
+template <auto Call>
+inline void on_source(Source *source)
+{
+    within(source->owner, [source] { Call(source->name); });
+}
+
+// A library call on a context; none once it is gone, its address may be another's now.
+template <auto Call>
+inline void on_context(Context *context)
+{
+    if (context->al) {
+        Call(context->al);
+    }
+}
+
 // The shape of every function that takes one handle and returns true: parse "r",
-// fetch, then one action. Act either takes the resource (release) or the library value.
+// fetch, then one action. Act takes either the resource (release) or the record.
 template <class Kind, auto Act>
 inline void act_on_handle(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -68,30 +97,44 @@ inline void act_on_handle(INTERNAL_FUNCTION_PARAMETERS)
         Z_PARAM_RESOURCE(handle)
     ZEND_PARSE_PARAMETERS_END();
 
-    typename Kind::payload *payload = Kind::fetch(handle);
-    if (UNEXPECTED(!payload)) {
+    typename Kind::record *record = Kind::fetch(handle);
+    if (UNEXPECTED(!record)) {
         RETURN_THROWS();
     }
     if constexpr (std::is_invocable_v<decltype(Act), zend_resource *>) {
         Act(Z_RES_P(handle));
     } else {
-        Act(library_value(payload));
+        Act(record);
     }
     RETURN_TRUE;
 }
 
-// Buffers and sources: a zeroed name cell, one generated name, a new handle. Without a
+// Who owns a new buffer or source: what is current, if the library gave it a name.
+inline void adopt(Buffer *buffer)
+{
+    buffer->owner = buffer->name && current_device ? current_device : &no_device;
+    retain(buffer->owner);
+}
+
+inline void adopt(Source *source)
+{
+    source->owner = source->name && current ? current : &no_context;
+    retain(source->owner);
+}
+
+// Buffers and sources: a zeroed name, one generated name, a new handle. Without a
 // current context the library writes nothing, and the zero keeps a stray name out of
-// the cell, where its destructor would delete another handle's object.
+// the record.
 template <class Kind, auto Generate>
 inline void create_named(INTERNAL_FUNCTION_PARAMETERS)
 {
     ZEND_PARSE_PARAMETERS_NONE();
 
-    ALuint *cell = static_cast<ALuint *>(emalloc(sizeof(ALuint)));
-    *cell = 0;
-    Generate(1, cell);
-    RETURN_RES(Kind::wrap(cell));
+    auto *record = static_cast<typename Kind::record *>(emalloc(sizeof(typename Kind::record)));
+    record->name = 0;
+    Generate(1, &record->name);
+    adopt(record);
+    RETURN_RES(Kind::wrap(record));
 }
 
 }  // namespace sondrix

@@ -42,26 +42,27 @@ ZEND_FUNCTION(sondrix_source_get)
         Z_PARAM_LONG(property)
     ZEND_PARSE_PARAMETERS_END();
 
-    ALuint *cell = Source::fetch(handle);
-    if (UNEXPECTED(!cell)) {
+    Source *source = SourceHandle::fetch(handle);
+    if (UNEXPECTED(!source)) {
         RETURN_THROWS();
     }
-    // Outputs start at zero: without a current context the library writes nothing.
+    // Outputs start at zero: the library writes nothing without a context, and a source
+    // that went with its context is not asked.
     ALenum code = static_cast<ALenum>(property);
     switch (source_properties.find(property).kind) {
     case K::integer: {
         ALint value = 0;
-        alGetSourcei(*cell, code, &value);
+        within(source->owner, [&] { alGetSourcei(source->name, code, &value); });
         RETURN_LONG(value);
     }
     case K::floating: {
         ALfloat value = 0.0f;
-        alGetSourcef(*cell, code, &value);
+        within(source->owner, [&] { alGetSourcef(source->name, code, &value); });
         RETURN_DOUBLE(value);
     }
     case K::vector: {
         ALfloat values[source_vector_size] = {};
-        alGetSourcefv(*cell, code, values);
+        within(source->owner, [&] { alGetSourcefv(source->name, code, values); });
         return_float_vector(return_value, values, source_vector_size);
         return;
     }
@@ -81,8 +82,8 @@ ZEND_FUNCTION(sondrix_source_set)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
 
-    ALuint *cell = Source::fetch(handle);
-    if (UNEXPECTED(!cell)) {
+    Source *source = SourceHandle::fetch(handle);
+    if (UNEXPECTED(!source)) {
         RETURN_THROWS();
     }
     ALenum code = static_cast<ALenum>(property);
@@ -92,26 +93,46 @@ ZEND_FUNCTION(sondrix_source_set)
             warn("Non resource passed while setting buffer.");
             RETURN_FALSE;
         }
-        ALuint *buffer = Buffer::fetch(value);
+        Buffer *buffer = BufferHandle::fetch(value);
         if (UNEXPECTED(!buffer)) {
             RETURN_THROWS();
         }
-        alSourcei(*cell, code, static_cast<ALint>(*buffer));
+        // The library would take the name as one of this device's buffers.
+        if (UNEXPECTED(buffer->owner != source->owner->device) && reachable(source->owner)) {
+            warn("Buffer belongs to another device.");
+            RETURN_FALSE;
+        }
+        within(source->owner, [&] { alSourcei(source->name, code, static_cast<ALint>(buffer->name)); });
         RETURN_TRUE;
     }
+    // Converting may warn, and the script's error handler may then throw or end the
+    // source: the source is fetched again before the library sees it.
     case K::looping:  // a bool converts to 1 or 0, like the integer class
-    case K::integer:
-        alSourcei(*cell, code, to_int(value));
+    case K::integer: {
+        ALint converted = to_int(value);
+        if (UNEXPECTED(conversion_runs_code(value)) && !(source = SourceHandle::refetch(handle))) {
+            RETURN_THROWS();
+        }
+        within(source->owner, [&] { alSourcei(source->name, code, converted); });
         RETURN_TRUE;
-    case K::floating:
-        alSourcef(*cell, code, to_float(value));
+    }
+    case K::floating: {
+        ALfloat converted = to_float(value);
+        if (UNEXPECTED(conversion_runs_code(value)) && !(source = SourceHandle::refetch(handle))) {
+            RETURN_THROWS();
+        }
+        within(source->owner, [&] { alSourcef(source->name, code, converted); });
         RETURN_TRUE;
+    }
     case K::vector: {
         ALfloat values[source_vector_size];
         if (!vector_value(value, source_vector_size, values)) {
             RETURN_FALSE;
         }
-        alSourcefv(*cell, code, values);
+        if (UNEXPECTED(!(source = SourceHandle::refetch(handle)))) {
+            RETURN_THROWS();
+        }
+        within(source->owner, [&] { alSourcefv(source->name, code, values); });
         RETURN_TRUE;
     }
     default:

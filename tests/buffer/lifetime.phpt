@@ -30,7 +30,6 @@ sondrix_buffer_data($kept, AL_FORMAT_MONO8, "\x80", 8000);
 --EXPECTF--
 -- with no current context the handle holds name 0, never a stray one
 alGenBuffers(1) = [0]
-alGetBufferi(0, AL_SIZE) = 0
 int(0)
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
@@ -55,4 +54,3 @@ alBufferData(%d, AL_FORMAT_MONO8, 1 bytes 80, 8000)
 alDeleteBuffers(1, [%d])
 alcDestroyContext(C1)
 alcCloseDevice(D1)
-alDeleteBuffers(1, [0])

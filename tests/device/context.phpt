@@ -21,7 +21,7 @@ var_dump(sondrix_context_destroy($c2));
 
 mark('closing a device whose context is current');
 var_dump(sondrix_device_close($d));
-mark('its context handle stays usable');
+mark('its context went with it: the handle answers true and never reaches the library');
 var_dump(sondrix_context_current($c), sondrix_context_process($c), sondrix_context_suspend($c));
 var_dump(sondrix_context_destroy($c));
 mark('end');
@@ -45,13 +45,9 @@ bool(true)
 -- closing a device whose context is current
 alcCloseDevice(D1)
 bool(true)
--- its context handle stays usable
-alcMakeContextCurrent(C1)
-alcProcessContext(C1)
-alcSuspendContext(C1)
+-- its context went with it: the handle answers true and never reaches the library
 bool(true)
 bool(true)
 bool(true)
-alcDestroyContext(C1)
 bool(true)
 -- end

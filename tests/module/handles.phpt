@@ -92,19 +92,15 @@ sondrix_source_destroy(device): TypeError: sondrix_source_destroy(): supplied re
 sondrix_source_destroy(1): TypeError: sondrix_source_destroy(): Argument #1 ($source) must be of type resource, int given
 sondrix_source_destroy(): ArgumentCountError: sondrix_source_destroy() expects exactly 1 argument, 0 given
 -- release each live handle, then again
-alcDestroyContext(C1)
 bool(true)
 TypeError: sondrix_context_destroy(): supplied resource is not a valid Sondrix(Context) resource
-alDeleteBuffers(1, [1])
 bool(true)
 TypeError: sondrix_buffer_destroy(): supplied resource is not a valid Sondrix(Buffer) resource
-alDeleteSources(1, [1])
 bool(true)
 TypeError: sondrix_source_destroy(): supplied resource is not a valid Sondrix(Source) resource
 -- a dropped handle ends when its last variable goes
 alGenBuffers(1) = [%d]
 -- one variable left
-alDeleteBuffers(1, [%d])
 -- handles left open end with the request
 alcOpenDevice(NULL) = D2
 alcCreateContext(D2, NULL) = C2

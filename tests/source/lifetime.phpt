@@ -48,11 +48,8 @@ sondrix_source_play($playing);
 -- with no current context the handle holds name 0
 alGenSources(1) = [0]
 -- and its getters answer zeros, not memory garbage
-alGetSourcef(0, AL_GAIN) = 0
-alGetSourcei(0, AL_SOURCE_STATE) = 0
 float(0)
 int(0)
-alGetSourcefv(0, AL_POSITION) = [0, 0, 0]
 [0.0,0.0,0.0]
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
@@ -107,4 +104,3 @@ alDeleteSources(1, [%d])
 alDeleteBuffers(1, [1])
 alcDestroyContext(C1)
 alcCloseDevice(D1)
-alDeleteSources(1, [0])
