@@ -13,10 +13,12 @@ if test "$PHP_SONDRIX" != "no"; then
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [SONDRIX_STDCXX])
 
   PHP_NEW_EXTENSION([sondrix],
-    [src/module/module.cpp src/module/handles.cpp src/module/convert.cpp \
-     src/device/device.cpp src/buffer/buffer.cpp \
+    [src/module/module.cpp src/module/handles.cpp src/module/convert.cpp src/module/extensions.cpp \
+     src/device/device.cpp src/device/attributes.cpp src/device/loopback.cpp \
+     src/device/query.cpp src/device/hrtf.cpp \
+     src/buffer/buffer.cpp \
      src/source/source.cpp src/source/properties.cpp \
-     src/listener/listener.cpp],
+     src/listener/listener.cpp src/world/world.cpp],
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])

@@ -248,6 +248,496 @@ const AL_FALSE = UNKNOWN;
 const AL_LOOPING = UNKNOWN;
 
 /**
+ * Context attribute and device query: sources that can play mono buffers at once (raises the library's default of 255, never lowers it).
+ * @var int
+ * @cvalue ALC_MONO_SOURCES
+ */
+const ALC_MONO_SOURCES = UNKNOWN;
+
+/**
+ * Context attribute and device query: sources that can play stereo buffers at once.
+ * @var int
+ * @cvalue ALC_STEREO_SOURCES
+ */
+const ALC_STEREO_SOURCES = UNKNOWN;
+
+/**
+ * Device query: the library's ALC major version.
+ * @var int
+ * @cvalue ALC_MAJOR_VERSION
+ */
+const ALC_MAJOR_VERSION = UNKNOWN;
+
+/**
+ * Device query: the library's ALC minor version.
+ * @var int
+ * @cvalue ALC_MINOR_VERSION
+ */
+const ALC_MINOR_VERSION = UNKNOWN;
+
+/**
+ * Device query: 1 while the device is connected, 0 once it is lost.
+ * @var int
+ * @cvalue ALC_CONNECTED
+ */
+const ALC_CONNECTED = UNKNOWN;
+
+/**
+ * Context attribute and device query: effect sends per source.
+ * @var int
+ * @cvalue ALC_MAX_AUXILIARY_SENDS
+ */
+const ALC_MAX_AUXILIARY_SENDS = UNKNOWN;
+
+/**
+ * Device query (the device's name) and device list (output devices).
+ * @var int
+ * @cvalue ALC_DEVICE_SPECIFIER
+ */
+const ALC_DEVICE_SPECIFIER = UNKNOWN;
+
+/**
+ * Device query (the device's full name) and device list (every output, the default for sondrix_device_list).
+ * @var int
+ * @cvalue ALC_ALL_DEVICES_SPECIFIER
+ */
+const ALC_ALL_DEVICES_SPECIFIER = UNKNOWN;
+
+/**
+ * Device list: the default output device, as a list of one.
+ * @var int
+ * @cvalue ALC_DEFAULT_DEVICE_SPECIFIER
+ */
+const ALC_DEFAULT_DEVICE_SPECIFIER = UNKNOWN;
+
+/**
+ * Device list: the default output, by its full name, as a list of one.
+ * @var int
+ * @cvalue ALC_DEFAULT_ALL_DEVICES_SPECIFIER
+ */
+const ALC_DEFAULT_ALL_DEVICES_SPECIFIER = UNKNOWN;
+
+/**
+ * Device list: input devices.
+ * @var int
+ * @cvalue ALC_CAPTURE_DEVICE_SPECIFIER
+ */
+const ALC_CAPTURE_DEVICE_SPECIFIER = UNKNOWN;
+
+/**
+ * Device list: the default input device, as a list of one.
+ * @var int
+ * @cvalue ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER
+ */
+const ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER = UNKNOWN;
+
+/**
+ * Device query: the device's ALC extensions, separated by spaces.
+ * @var int
+ * @cvalue ALC_EXTENSIONS
+ */
+const ALC_EXTENSIONS = UNKNOWN;
+
+/**
+ * Device query on a loopback device: its channel layout (ALC_MONO_SOFT ... ALC_7POINT1_SOFT).
+ * @var int
+ * @cvalue ALC_FORMAT_CHANNELS_SOFT
+ */
+const ALC_FORMAT_CHANNELS_SOFT = UNKNOWN;
+
+/**
+ * Device query on a loopback device: its sample type (ALC_BYTE_SOFT ... ALC_FLOAT_SOFT).
+ * @var int
+ * @cvalue ALC_FORMAT_TYPE_SOFT
+ */
+const ALC_FORMAT_TYPE_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: signed 8-bit.
+ * @var int
+ * @cvalue ALC_BYTE_SOFT
+ */
+const ALC_BYTE_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: unsigned 8-bit, silence 0x80.
+ * @var int
+ * @cvalue ALC_UNSIGNED_BYTE_SOFT
+ */
+const ALC_UNSIGNED_BYTE_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: signed 16-bit little-endian (the default).
+ * @var int
+ * @cvalue ALC_SHORT_SOFT
+ */
+const ALC_SHORT_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: unsigned 16-bit little-endian, silence 0x8000.
+ * @var int
+ * @cvalue ALC_UNSIGNED_SHORT_SOFT
+ */
+const ALC_UNSIGNED_SHORT_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: signed 32-bit little-endian.
+ * @var int
+ * @cvalue ALC_INT_SOFT
+ */
+const ALC_INT_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: unsigned 32-bit little-endian, silence 0x80000000.
+ * @var int
+ * @cvalue ALC_UNSIGNED_INT_SOFT
+ */
+const ALC_UNSIGNED_INT_SOFT = UNKNOWN;
+
+/**
+ * Render sample type: 32-bit float, -1.0 to 1.0.
+ * @var int
+ * @cvalue ALC_FLOAT_SOFT
+ */
+const ALC_FLOAT_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 1 channel.
+ * @var int
+ * @cvalue ALC_MONO_SOFT
+ */
+const ALC_MONO_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 2 channels, left then right (the default).
+ * @var int
+ * @cvalue ALC_STEREO_SOFT
+ */
+const ALC_STEREO_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 4 channels.
+ * @var int
+ * @cvalue ALC_QUAD_SOFT
+ */
+const ALC_QUAD_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 6 channels.
+ * @var int
+ * @cvalue ALC_5POINT1_SOFT
+ */
+const ALC_5POINT1_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 7 channels.
+ * @var int
+ * @cvalue ALC_6POINT1_SOFT
+ */
+const ALC_6POINT1_SOFT = UNKNOWN;
+
+/**
+ * Render channel layout: 8 channels.
+ * @var int
+ * @cvalue ALC_7POINT1_SOFT
+ */
+const ALC_7POINT1_SOFT = UNKNOWN;
+
+/**
+ * Context attribute (true, false or ALC_DONT_CARE_SOFT) and device query: HRTF (binaural) mixing; 44100 and 48000 Hz only.
+ * @var int
+ * @cvalue ALC_HRTF_SOFT
+ */
+const ALC_HRTF_SOFT = UNKNOWN;
+
+/**
+ * Attribute value: leave the choice to the library.
+ * @var int
+ * @cvalue ALC_DONT_CARE_SOFT
+ */
+const ALC_DONT_CARE_SOFT = UNKNOWN;
+
+/**
+ * Device query: why HRTF is on or off, one of the ALC_HRTF_*_SOFT statuses.
+ * @var int
+ * @cvalue ALC_HRTF_STATUS_SOFT
+ */
+const ALC_HRTF_STATUS_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: off.
+ * @var int
+ * @cvalue ALC_HRTF_DISABLED_SOFT
+ */
+const ALC_HRTF_DISABLED_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: on.
+ * @var int
+ * @cvalue ALC_HRTF_ENABLED_SOFT
+ */
+const ALC_HRTF_ENABLED_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: off, refused by the library's configuration.
+ * @var int
+ * @cvalue ALC_HRTF_DENIED_SOFT
+ */
+const ALC_HRTF_DENIED_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: on, required by the library's configuration.
+ * @var int
+ * @cvalue ALC_HRTF_REQUIRED_SOFT
+ */
+const ALC_HRTF_REQUIRED_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: on, because headphones were detected.
+ * @var int
+ * @cvalue ALC_HRTF_HEADPHONES_DETECTED_SOFT
+ */
+const ALC_HRTF_HEADPHONES_DETECTED_SOFT = UNKNOWN;
+
+/**
+ * HRTF status: off, the device's format does not allow it (a rate other than 44100 or 48000 Hz, or not stereo).
+ * @var int
+ * @cvalue ALC_HRTF_UNSUPPORTED_FORMAT_SOFT
+ */
+const ALC_HRTF_UNSUPPORTED_FORMAT_SOFT = UNKNOWN;
+
+/**
+ * Device query: how many HRTFs the device offers.
+ * @var int
+ * @cvalue ALC_NUM_HRTF_SPECIFIERS_SOFT
+ */
+const ALC_NUM_HRTF_SPECIFIERS_SOFT = UNKNOWN;
+
+/**
+ * Device query: the name of the HRTF in use.
+ * @var int
+ * @cvalue ALC_HRTF_SPECIFIER_SOFT
+ */
+const ALC_HRTF_SPECIFIER_SOFT = UNKNOWN;
+
+/**
+ * Context attribute: which HRTF to use, an index of sondrix_device_hrtfs().
+ * @var int
+ * @cvalue ALC_HRTF_ID_SOFT
+ */
+const ALC_HRTF_ID_SOFT = UNKNOWN;
+
+/**
+ * Context attribute and device query: the output limiter (on by default for integer output).
+ * @var int
+ * @cvalue ALC_OUTPUT_LIMITER_SOFT
+ */
+const ALC_OUTPUT_LIMITER_SOFT = UNKNOWN;
+
+/**
+ * Device error: none.
+ * @var int
+ * @cvalue ALC_NO_ERROR
+ */
+const ALC_NO_ERROR = UNKNOWN;
+
+/**
+ * Device error: not a valid device, or a query the device does not answer.
+ * @var int
+ * @cvalue ALC_INVALID_DEVICE
+ */
+const ALC_INVALID_DEVICE = UNKNOWN;
+
+/**
+ * Device error: not a valid context.
+ * @var int
+ * @cvalue ALC_INVALID_CONTEXT
+ */
+const ALC_INVALID_CONTEXT = UNKNOWN;
+
+/**
+ * Device error: an unknown code.
+ * @var int
+ * @cvalue ALC_INVALID_ENUM
+ */
+const ALC_INVALID_ENUM = UNKNOWN;
+
+/**
+ * Device error: a value out of range.
+ * @var int
+ * @cvalue ALC_INVALID_VALUE
+ */
+const ALC_INVALID_VALUE = UNKNOWN;
+
+/**
+ * Device error: the library ran out of memory.
+ * @var int
+ * @cvalue ALC_OUT_OF_MEMORY
+ */
+const ALC_OUT_OF_MEMORY = UNKNOWN;
+
+/**
+ * World property (and, with AL_SOURCE_DISTANCE_MODEL enabled, source property): how gain falls with distance, AL_NONE or one of the AL_*_DISTANCE* models.
+ * @var int
+ * @cvalue AL_DISTANCE_MODEL
+ */
+const AL_DISTANCE_MODEL = UNKNOWN;
+
+/**
+ * World property: scale of the Doppler shift, 0 turns it off (default 1.0).
+ * @var int
+ * @cvalue AL_DOPPLER_FACTOR
+ */
+const AL_DOPPLER_FACTOR = UNKNOWN;
+
+/**
+ * World property: speed of sound in units per second (default 343.3).
+ * @var int
+ * @cvalue AL_SPEED_OF_SOUND
+ */
+const AL_SPEED_OF_SOUND = UNKNOWN;
+
+/**
+ * World property (bool): whether each source chooses its own distance model.
+ * @var int
+ * @cvalue AL_SOURCE_DISTANCE_MODEL
+ */
+const AL_SOURCE_DISTANCE_MODEL = UNKNOWN;
+
+/**
+ * World property (read only): how many resamplers the library has.
+ * @var int
+ * @cvalue AL_NUM_RESAMPLERS_SOFT
+ */
+const AL_NUM_RESAMPLERS_SOFT = UNKNOWN;
+
+/**
+ * World property (read only): the index of the default resampler.
+ * @var int
+ * @cvalue AL_DEFAULT_RESAMPLER_SOFT
+ */
+const AL_DEFAULT_RESAMPLER_SOFT = UNKNOWN;
+
+/**
+ * World property (read only): the library's vendor string.
+ * @var int
+ * @cvalue AL_VENDOR
+ */
+const AL_VENDOR = UNKNOWN;
+
+/**
+ * World property (read only): the library's version string.
+ * @var int
+ * @cvalue AL_VERSION
+ */
+const AL_VERSION = UNKNOWN;
+
+/**
+ * World property (read only): the library's renderer string.
+ * @var int
+ * @cvalue AL_RENDERER
+ */
+const AL_RENDERER = UNKNOWN;
+
+/**
+ * World property (read only): the context's AL extensions, separated by spaces.
+ * @var int
+ * @cvalue AL_EXTENSIONS
+ */
+const AL_EXTENSIONS = UNKNOWN;
+
+/**
+ * Distance model: no attenuation.
+ * @var int
+ * @cvalue AL_NONE
+ */
+const AL_NONE = UNKNOWN;
+
+/**
+ * Distance model: reference / (reference + rolloff * (distance - reference)).
+ * @var int
+ * @cvalue AL_INVERSE_DISTANCE
+ */
+const AL_INVERSE_DISTANCE = UNKNOWN;
+
+/**
+ * Distance model: inverse, distance clamped between reference and maximum distance (the default).
+ * @var int
+ * @cvalue AL_INVERSE_DISTANCE_CLAMPED
+ */
+const AL_INVERSE_DISTANCE_CLAMPED = UNKNOWN;
+
+/**
+ * Distance model: linear from reference to maximum distance.
+ * @var int
+ * @cvalue AL_LINEAR_DISTANCE
+ */
+const AL_LINEAR_DISTANCE = UNKNOWN;
+
+/**
+ * Distance model: linear, distance clamped.
+ * @var int
+ * @cvalue AL_LINEAR_DISTANCE_CLAMPED
+ */
+const AL_LINEAR_DISTANCE_CLAMPED = UNKNOWN;
+
+/**
+ * Distance model: (distance / reference) ^ -rolloff.
+ * @var int
+ * @cvalue AL_EXPONENT_DISTANCE
+ */
+const AL_EXPONENT_DISTANCE = UNKNOWN;
+
+/**
+ * Distance model: exponent, distance clamped.
+ * @var int
+ * @cvalue AL_EXPONENT_DISTANCE_CLAMPED
+ */
+const AL_EXPONENT_DISTANCE_CLAMPED = UNKNOWN;
+
+/**
+ * Error: none.
+ * @var int
+ * @cvalue AL_NO_ERROR
+ */
+const AL_NO_ERROR = UNKNOWN;
+
+/**
+ * Error: not a valid buffer or source name.
+ * @var int
+ * @cvalue AL_INVALID_NAME
+ */
+const AL_INVALID_NAME = UNKNOWN;
+
+/**
+ * Error: an unknown code.
+ * @var int
+ * @cvalue AL_INVALID_ENUM
+ */
+const AL_INVALID_ENUM = UNKNOWN;
+
+/**
+ * Error: a value out of range (a negative gain, say).
+ * @var int
+ * @cvalue AL_INVALID_VALUE
+ */
+const AL_INVALID_VALUE = UNKNOWN;
+
+/**
+ * Error: not allowed now, or no current context.
+ * @var int
+ * @cvalue AL_INVALID_OPERATION
+ */
+const AL_INVALID_OPERATION = UNKNOWN;
+
+/**
+ * Error: the library ran out of memory.
+ * @var int
+ * @cvalue AL_OUT_OF_MEMORY
+ */
+const AL_OUT_OF_MEMORY = UNKNOWN;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  * @return resource|false a "Sondrix(Device)" handle
@@ -261,12 +751,19 @@ function sondrix_device_open(string $name = UNKNOWN) {}
 function sondrix_device_close($device): bool {}
 
 /**
- * Creates a rendering context on a device, with the library's default attributes.
- * Warns "Unable to create context." and returns false when the library refuses.
+ * Creates a rendering context on a device. Attributes are ALC codes => values:
+ * ALC_HRTF_SOFT (true, false, ALC_DONT_CARE_SOFT), ALC_HRTF_ID_SOFT, ALC_MONO_SOURCES,
+ * ALC_STEREO_SOURCES, ALC_MAX_AUXILIARY_SENDS, ALC_OUTPUT_LIMITER_SOFT, and on a device
+ * that is not a loopback device ALC_FREQUENCY (Hz), ALC_REFRESH (Hz), ALC_SYNC.
+ * Values take the int conversion of the setters. On a loopback device the module passes
+ * the render format itself. Warns "Invalid attribute." for a key that is not an int, or
+ * a render format key on a loopback device; "Unable to create context." when the
+ * library refuses.
  * @param resource $device
+ * @param array $attributes ALC code => int or bool value
  * @return resource|false a "Sondrix(Context)" handle
  */
-function sondrix_context_create($device) {}
+function sondrix_context_create($device, array $attributes = []) {}
 
 /**
  * Makes a context the current one, for the whole process.
@@ -370,3 +867,104 @@ function sondrix_listener_get(int $property): float|array|false {}
  * @param int|float|string|array $value
  */
 function sondrix_listener_set(int $property, mixed $value): bool {}
+
+/**
+ * Opens a loopback device: it plays nothing, and mixes only when sondrix_device_render()
+ * asks, as fast as the machine allows. Every device function takes it.
+ * Warns "Not supported by the audio library." without ALC_SOFT_loopback, "Unable to
+ * open audio device." when the library opens none, and "Unsupported render format."
+ * (the device is closed again) for a format that the library does not render.
+ * @param int $frequency sample rate in Hz, 8000 and up (HRTF: 44100 or 48000)
+ * @param int $channels ALC_MONO_SOFT, ALC_STEREO_SOFT, ALC_QUAD_SOFT, ALC_5POINT1_SOFT, ALC_6POINT1_SOFT or ALC_7POINT1_SOFT
+ * @param int $type ALC_BYTE_SOFT, ALC_UNSIGNED_BYTE_SOFT, ALC_SHORT_SOFT, ALC_UNSIGNED_SHORT_SOFT, ALC_INT_SOFT, ALC_UNSIGNED_INT_SOFT or ALC_FLOAT_SOFT
+ * @return resource|false a "Sondrix(Device)" handle
+ */
+function sondrix_device_open_loopback(int $frequency = 44100, int $channels = ALC_STEREO_SOFT, int $type = ALC_SHORT_SOFT) {}
+
+/**
+ * Renders the next $frames sample frames of a loopback device's mix: a binary string of
+ * exactly frames x channels x bytes per sample, interleaved, in the device's format.
+ * Needs no current context; a device that never had a context renders silence.
+ * Warns "Not a loopback device." and "Invalid frame count." (below 1, or a result
+ * longer than 2,147,483,647 bytes).
+ * @param resource $device
+ * @param int $frames sample frames, 1 and up
+ */
+function sondrix_device_render($device, int $frames): string|false {}
+
+/**
+ * Reads a device property. Ints: ALC_FREQUENCY (Hz), ALC_REFRESH (Hz), ALC_SYNC,
+ * ALC_MONO_SOURCES, ALC_STEREO_SOURCES, ALC_MAJOR_VERSION, ALC_MINOR_VERSION,
+ * ALC_CONNECTED, ALC_HRTF_SOFT, ALC_HRTF_STATUS_SOFT, ALC_NUM_HRTF_SPECIFIERS_SOFT,
+ * ALC_MAX_AUXILIARY_SENDS, ALC_OUTPUT_LIMITER_SOFT, and on a loopback device
+ * ALC_FORMAT_CHANNELS_SOFT and ALC_FORMAT_TYPE_SOFT; 0 where the library does not
+ * answer. Strings: ALC_DEVICE_SPECIFIER, ALC_ALL_DEVICES_SPECIFIER, ALC_EXTENSIONS,
+ * ALC_HRTF_SPECIFIER_SOFT. Warns "Invalid property." for any other code.
+ * @param resource $device
+ */
+function sondrix_device_get($device, int $property): int|string|false {}
+
+/**
+ * The device names that the library lists, in its order: ALC_ALL_DEVICES_SPECIFIER
+ * (every output), ALC_DEVICE_SPECIFIER, ALC_CAPTURE_DEVICE_SPECIFIER, or one of the
+ * defaults ALC_DEFAULT_ALL_DEVICES_SPECIFIER, ALC_DEFAULT_DEVICE_SPECIFIER,
+ * ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER as a list of one (empty when there is none).
+ * Warns "Invalid property." for any other code.
+ * @return list<string>|false
+ */
+function sondrix_device_list(int $which = ALC_ALL_DEVICES_SPECIFIER): array|false {}
+
+/**
+ * The names of the HRTFs that the device offers, indexed as ALC_HRTF_ID_SOFT counts.
+ * Warns "Not supported by the audio library." without ALC_SOFT_HRTF.
+ * @param resource $device
+ * @return list<string>|false
+ */
+function sondrix_device_hrtfs($device): array|false {}
+
+/**
+ * Applies new attributes to an open device and its contexts, as for
+ * sondrix_context_create() (HRTF on or off between two renders, say).
+ * Warns "Not supported by the audio library." without ALC_SOFT_HRTF, "Invalid
+ * attribute." as sondrix_context_create() does, and "Unable to reset device." when the
+ * library refuses.
+ * @param resource $device
+ * @param array $attributes ALC code => int or bool value
+ */
+function sondrix_device_reset($device, array $attributes = []): bool {}
+
+/**
+ * The device's pending error, or the one without a device for null, cleared by
+ * reading: ALC_NO_ERROR, ALC_INVALID_DEVICE, ALC_INVALID_CONTEXT, ALC_INVALID_ENUM,
+ * ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
+ * @param resource|null $device
+ */
+function sondrix_device_error($device = null): int {}
+
+/**
+ * Reads the current context's world: AL_DISTANCE_MODEL (int), AL_DOPPLER_FACTOR,
+ * AL_SPEED_OF_SOUND (float, units per second), AL_SOURCE_DISTANCE_MODEL (bool),
+ * AL_NUM_RESAMPLERS_SOFT, AL_DEFAULT_RESAMPLER_SOFT (int), AL_VENDOR, AL_VERSION,
+ * AL_RENDERER, AL_EXTENSIONS (string). Without a current context: 0, 0.0, false or "".
+ * Warns "Invalid property." and returns false for any other code.
+ */
+function sondrix_context_get(int $property): int|float|string|bool {}
+
+/**
+ * Writes the current context's world: AL_DISTANCE_MODEL (AL_NONE, AL_INVERSE_DISTANCE,
+ * AL_INVERSE_DISTANCE_CLAMPED, AL_LINEAR_DISTANCE, AL_LINEAR_DISTANCE_CLAMPED,
+ * AL_EXPONENT_DISTANCE, AL_EXPONENT_DISTANCE_CLAMPED; passed on as given, a model the
+ * library does not know shows in sondrix_error()), AL_DOPPLER_FACTOR (0 and up),
+ * AL_SPEED_OF_SOUND (above 0, units per second), AL_SOURCE_DISTANCE_MODEL (truth value).
+ * Warns "Invalid property." for the read-only and unknown codes.
+ * @param int|float|bool $value
+ */
+function sondrix_context_set(int $property, mixed $value): bool {}
+
+/**
+ * The current context's pending error, cleared by reading: AL_NO_ERROR,
+ * AL_INVALID_NAME, AL_INVALID_ENUM, AL_INVALID_VALUE, AL_INVALID_OPERATION or
+ * AL_OUT_OF_MEMORY. How a script learns that the library refused a value that a
+ * setter passed on (a negative gain, say).
+ */
+function sondrix_error(): int {}

@@ -1,4 +1,5 @@
 #include "src/module/handles.h"
+#include "src/device/attributes.h"
 
 using namespace sondrix;
 
@@ -16,9 +17,7 @@ ZEND_FUNCTION(sondrix_device_open)
         warn("Unable to open audio device.");
         RETURN_FALSE;
     }
-    auto *device = static_cast<Device *>(emalloc(sizeof(Device)));
-    *device = Device{al, nullptr, 1, false, false, 0, 0, 0, 0};
-    RETURN_RES(DeviceHandle::wrap(device));
+    RETURN_RES(DeviceHandle::wrap(new_device(al)));
 }
 
 ZEND_FUNCTION(sondrix_device_close)
@@ -29,15 +28,28 @@ ZEND_FUNCTION(sondrix_device_close)
 ZEND_FUNCTION(sondrix_context_create)
 {
     zval *handle;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    HashTable *array = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
         Z_PARAM_RESOURCE(handle)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT(array)
     ZEND_PARSE_PARAMETERS_END();
 
     Device *device = DeviceHandle::fetch(handle);
     if (UNEXPECTED(!device)) {
         RETURN_THROWS();
     }
-    ALCcontext *al = alcCreateContext(device->al, nullptr);
+    Attributes attributes;
+    if (!read_attributes(array, device, attributes)) {
+        RETURN_FALSE;  // or the error handler threw
+    }
+    // Converting the values may have run the script's error handler.
+    if (array && UNEXPECTED(!(device = DeviceHandle::refetch(handle)))) {
+        free_attributes(attributes);
+        RETURN_THROWS();
+    }
+    ALCcontext *al = alcCreateContext(device->al, attributes.list);
+    free_attributes(attributes);
     if (UNEXPECTED(!al)) {
         warn("Unable to create context.");
         RETURN_FALSE;

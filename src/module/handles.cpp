@@ -9,6 +9,13 @@ Context no_context{nullptr, &no_device, nullptr, 0};
 Context *current = nullptr;
 Device *current_device = nullptr;
 
+Device *new_device(ALCdevice *al)
+{
+    auto *device = static_cast<Device *>(emalloc(sizeof(Device)));
+    *device = Device{al, nullptr, 1, false, false, 0, 0, 0, 0};
+    return device;
+}
+
 void drop(Device *device)
 {
     if (device != &no_device && --device->refs == 0) {

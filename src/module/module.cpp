@@ -1,6 +1,8 @@
 #include "src/module/common.h"
 #include "src/module/handles.h"
 #include "ext/standard/info.h"
+#include <AL/alext.h>
+#include <AL/efx.h>
 #include "sondrix_arginfo.h"
 
 void sondrix::warn(const char *message)

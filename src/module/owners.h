@@ -33,6 +33,9 @@ struct Context {
     uint32_t refs;   // its handle, and each source made in it
 };
 
+// A device record for a device the library has just opened, held by its handle.
+Device *new_device(ALCdevice *al);
+
 // Owners of the handles made while no context was current: never alive, never current.
 extern Device no_device;
 extern Context no_context;

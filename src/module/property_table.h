@@ -5,22 +5,25 @@
 
 #include "src/module/common.h"
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
 namespace sondrix {
 
-enum class PropertyKind : uint8_t { none, integer, floating, vector, looping, buffer };
+enum class PropertyKind : uint8_t { none, integer, floating, vector, looping, buffer, boolean, string, render_format };
 
 struct PropertySlot {
     PropertyKind kind = PropertyKind::none;
-    uint8_t count = 0;  // floats in a vector
+    uint8_t count = 0;      // floats in a vector
+    bool settable = false;  // the getter's codes that the setter refuses are false
 };
 
 struct Property {
     ALenum code;
     PropertyKind kind;
-    uint8_t count;
+    uint8_t count = 1;
+    bool settable = true;
 };
 
 template <ALenum Lo, ALenum Hi>
@@ -29,7 +32,7 @@ public:
     constexpr PropertyTable(std::initializer_list<Property> properties)
     {
         for (const Property &p : properties) {
-            slots_[p.code - Lo] = PropertySlot{p.kind, p.count};
+            slots_[p.code - Lo] = PropertySlot{p.kind, p.count, p.settable};
         }
     }
 
@@ -42,6 +45,19 @@ public:
 private:
     std::array<PropertySlot, Hi - Lo + 1> slots_{};
 };
+
+// Codes spread too widely for an index (the library's device and world queries): a
+// short list, scanned. For calls that are not on a hot path.
+template <size_t N>
+constexpr PropertySlot find_property(const Property (&table)[N], zend_long code)
+{
+    for (const Property &p : table) {
+        if (p.code == code) {
+            return PropertySlot{p.kind, p.count, p.settable};
+        }
+    }
+    return PropertySlot{};
+}
 
 }  // namespace sondrix
 

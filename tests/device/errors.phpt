@@ -35,8 +35,8 @@ alGenBuffers(1) = [1]
 alcOpenDevice(NULL) = D2
 alcCloseDevice(D2)
 -- refused arguments
-ArgumentCountError: sondrix_context_create() expects exactly 1 argument, 0 given
-ArgumentCountError: sondrix_context_create() expects exactly 1 argument, 2 given
+ArgumentCountError: sondrix_context_create() expects at least 1 argument, 0 given
+TypeError: sondrix_context_create(): Argument #2 ($attributes) must be of type array, resource given
 TypeError: sondrix_context_create(): Argument #1 ($device) must be of type resource, string given
 TypeError: sondrix_context_create(): supplied resource is not a valid Sondrix(Device) resource
 TypeError: sondrix_context_create(): supplied resource is not a valid Sondrix(Device) resource

@@ -18,7 +18,7 @@ foreach (get_extension_funcs('Sondrix functions') as $name) {
 --EXPECT--
 sondrix_device_open(string $name = ?) required 0
 sondrix_device_close($device) required 1: bool
-sondrix_context_create($device) required 1
+sondrix_context_create($device, array $attributes = ?) required 1
 sondrix_context_current($context) required 1: bool
 sondrix_context_process($context) required 1: bool
 sondrix_context_suspend($context) required 1: bool
@@ -37,3 +37,13 @@ sondrix_source_rewind($source) required 1: bool
 sondrix_source_destroy($source) required 1: bool
 sondrix_listener_get(int $property) required 1: array|float|false
 sondrix_listener_set(int $property, mixed $value) required 2: bool
+sondrix_device_open_loopback(int $frequency = ?, int $channels = ?, int $type = ?) required 0
+sondrix_device_render($device, int $frames) required 2: string|false
+sondrix_device_get($device, int $property) required 2: string|int|false
+sondrix_device_list(int $which = ?) required 0: array|false
+sondrix_device_hrtfs($device) required 1: array|false
+sondrix_device_reset($device, array $attributes = ?) required 1: bool
+sondrix_device_error($device = ?) required 0: int
+sondrix_context_get(int $property) required 1: string|int|float|bool
+sondrix_context_set(int $property, mixed $value) required 2: bool
+sondrix_error() required 0: int

@@ -37,6 +37,16 @@ sondrix_source_rewind
 sondrix_source_destroy
 sondrix_listener_get
 sondrix_listener_set
+sondrix_device_open_loopback
+sondrix_device_render
+sondrix_device_get
+sondrix_device_list
+sondrix_device_hrtfs
+sondrix_device_reset
+sondrix_device_error
+sondrix_context_get
+sondrix_context_set
+sondrix_error
 
 Sondrix functions
 

@@ -5,6 +5,8 @@
 // Devices and contexts are printed as D1, C1, ... in the order the library made them.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 #include <unistd.h>
 #include <cstdarg>
@@ -153,6 +155,60 @@ const char *enum_name(ALenum e, char *out, size_t size)
     return out;
 }
 
+const char *alc_enum_name(ALCenum e, char *out, size_t size)
+{
+    static const struct {
+        ALCenum value;
+        const char *name;
+    } names[] = {
+        {ALC_FREQUENCY, "ALC_FREQUENCY"}, {ALC_REFRESH, "ALC_REFRESH"}, {ALC_SYNC, "ALC_SYNC"},
+        {ALC_MONO_SOURCES, "ALC_MONO_SOURCES"}, {ALC_STEREO_SOURCES, "ALC_STEREO_SOURCES"},
+        {ALC_MAJOR_VERSION, "ALC_MAJOR_VERSION"}, {ALC_MINOR_VERSION, "ALC_MINOR_VERSION"},
+        {ALC_CONNECTED, "ALC_CONNECTED"}, {ALC_MAX_AUXILIARY_SENDS, "ALC_MAX_AUXILIARY_SENDS"},
+        {ALC_DEVICE_SPECIFIER, "ALC_DEVICE_SPECIFIER"}, {ALC_ALL_DEVICES_SPECIFIER, "ALC_ALL_DEVICES_SPECIFIER"},
+        {ALC_DEFAULT_DEVICE_SPECIFIER, "ALC_DEFAULT_DEVICE_SPECIFIER"},
+        {ALC_DEFAULT_ALL_DEVICES_SPECIFIER, "ALC_DEFAULT_ALL_DEVICES_SPECIFIER"},
+        {ALC_CAPTURE_DEVICE_SPECIFIER, "ALC_CAPTURE_DEVICE_SPECIFIER"},
+        {ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER, "ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER"},
+        {ALC_EXTENSIONS, "ALC_EXTENSIONS"}, {ALC_FORMAT_CHANNELS_SOFT, "ALC_FORMAT_CHANNELS_SOFT"},
+        {ALC_FORMAT_TYPE_SOFT, "ALC_FORMAT_TYPE_SOFT"}, {ALC_HRTF_SOFT, "ALC_HRTF_SOFT"},
+        {ALC_HRTF_STATUS_SOFT, "ALC_HRTF_STATUS_SOFT"}, {ALC_NUM_HRTF_SPECIFIERS_SOFT, "ALC_NUM_HRTF_SPECIFIERS_SOFT"},
+        {ALC_HRTF_SPECIFIER_SOFT, "ALC_HRTF_SPECIFIER_SOFT"}, {ALC_HRTF_ID_SOFT, "ALC_HRTF_ID_SOFT"},
+        {ALC_OUTPUT_LIMITER_SOFT, "ALC_OUTPUT_LIMITER_SOFT"},
+        {ALC_BYTE_SOFT, "ALC_BYTE_SOFT"}, {ALC_UNSIGNED_BYTE_SOFT, "ALC_UNSIGNED_BYTE_SOFT"},
+        {ALC_SHORT_SOFT, "ALC_SHORT_SOFT"}, {ALC_UNSIGNED_SHORT_SOFT, "ALC_UNSIGNED_SHORT_SOFT"},
+        {ALC_INT_SOFT, "ALC_INT_SOFT"}, {ALC_UNSIGNED_INT_SOFT, "ALC_UNSIGNED_INT_SOFT"},
+        {ALC_FLOAT_SOFT, "ALC_FLOAT_SOFT"}, {ALC_MONO_SOFT, "ALC_MONO_SOFT"}, {ALC_STEREO_SOFT, "ALC_STEREO_SOFT"},
+        {ALC_QUAD_SOFT, "ALC_QUAD_SOFT"}, {ALC_5POINT1_SOFT, "ALC_5POINT1_SOFT"},
+        {ALC_6POINT1_SOFT, "ALC_6POINT1_SOFT"}, {ALC_7POINT1_SOFT, "ALC_7POINT1_SOFT"},
+    };
+    for (const auto &n : names) {
+        if (n.value == e) {
+            return n.name;
+        }
+    }
+    snprintf(out, size, "%d", e);
+    return out;
+}
+
+// An attribute list as [CODE=value, ...], or NULL.
+const char *attribute_list(const ALCint *attributes, char *out, size_t size)
+{
+    if (!attributes) {
+        return "NULL";
+    }
+    size_t used = snprintf(out, size, "[");
+    for (const ALCint *a = attributes; *a && used < size; a += 2) {
+        char name[32];
+        used += snprintf(out + used, size - used, "%s%s=%d", a == attributes ? "" : ", ",
+                         alc_enum_name(a[0], name, sizeof name), a[1]);
+    }
+    if (used < size) {
+        snprintf(out + used, size - used, "]");
+    }
+    return out;
+}
+
 const char *floats(const ALfloat *v, int n, char *out, size_t size)
 {
     size_t used = snprintf(out, size, "[");
@@ -170,7 +226,8 @@ const char *floats(const ALfloat *v, int n, char *out, size_t size)
 #define E(e) enum_name(e, ebuf, sizeof ebuf)
 #define D(p) devices.name(p, dbuf, sizeof dbuf)
 #define C(p) contexts.name(p, cbuf, sizeof cbuf)
-#define LOCALS char ebuf[32], dbuf[24], cbuf[24], vbuf[160]; (void)ebuf; (void)dbuf; (void)cbuf; (void)vbuf
+#define CE(e) alc_enum_name(e, ebuf, sizeof ebuf)
+#define LOCALS char ebuf[32], dbuf[24], cbuf[24], vbuf[400]; (void)ebuf; (void)dbuf; (void)cbuf; (void)vbuf
 
 extern "C" {
 
@@ -209,7 +266,7 @@ ALC_API ALCcontext *ALC_APIENTRY alcCreateContext(ALCdevice *device, const ALCin
     REAL(alcCreateContext);
     LOCALS;
     if (refused("alcCreateContext")) {
-        say("alcCreateContext(%s, %s) = NULL (refused)", D(device), attributes ? "attributes" : "NULL");
+        say("alcCreateContext(%s, %s) = NULL (refused)", D(device), attribute_list(attributes, vbuf, sizeof vbuf));
         return nullptr;
     }
     ALCcontext *context = real_alcCreateContext(device, attributes);
@@ -217,7 +274,7 @@ ALC_API ALCcontext *ALC_APIENTRY alcCreateContext(ALCdevice *device, const ALCin
         contexts.add(context);
         counts.contexts_created++;
     }
-    say("alcCreateContext(%s, %s) = %s", D(device), attributes ? "attributes" : "NULL", C(context));
+    say("alcCreateContext(%s, %s) = %s", D(device), attribute_list(attributes, vbuf, sizeof vbuf), C(context));
     return context;
 }
 
@@ -385,5 +442,190 @@ AL_API void AL_APIENTRY alGetListenerfv(ALenum param, ALfloat *values)
     real_alGetListenerfv(param, values);
     say("alGetListenerfv(%s) = %s", E(param), floats(values, param == AL_ORIENTATION ? 6 : 3, vbuf, sizeof vbuf));
 }
+
+// Extension lookups are answered, not printed: they are not actions on any object. The
+// extension entry points come back as the recorder's own, so that their calls print.
+ALC_API ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice *device, const ALCchar *name)
+{
+    REAL(alcIsExtensionPresent);
+    if (refused(name)) {
+        return ALC_FALSE;
+    }
+    return real_alcIsExtensionPresent(device, name);
+}
+
+ALC_API ALCdevice *ALC_APIENTRY alcLoopbackOpenDeviceSOFT(const ALCchar *name);
+ALC_API ALCboolean ALC_APIENTRY alcIsRenderFormatSupportedSOFT(ALCdevice *device, ALCsizei frequency, ALCenum channels,
+                                                               ALCenum type);
+ALC_API void ALC_APIENTRY alcRenderSamplesSOFT(ALCdevice *device, ALCvoid *buffer, ALCsizei frames);
+ALC_API const ALCchar *ALC_APIENTRY alcGetStringiSOFT(ALCdevice *device, ALCenum param, ALCsizei index);
+ALC_API ALCboolean ALC_APIENTRY alcResetDeviceSOFT(ALCdevice *device, const ALCint *attributes);
+
+ALC_API void *ALC_APIENTRY alcGetProcAddress(ALCdevice *device, const ALCchar *name)
+{
+    REAL(alcGetProcAddress);
+    static const struct {
+        const char *name;
+        void *ours;
+    } wrapped[] = {
+        {"alcLoopbackOpenDeviceSOFT", reinterpret_cast<void *>(alcLoopbackOpenDeviceSOFT)},
+        {"alcIsRenderFormatSupportedSOFT", reinterpret_cast<void *>(alcIsRenderFormatSupportedSOFT)},
+        {"alcRenderSamplesSOFT", reinterpret_cast<void *>(alcRenderSamplesSOFT)},
+        {"alcGetStringiSOFT", reinterpret_cast<void *>(alcGetStringiSOFT)},
+        {"alcResetDeviceSOFT", reinterpret_cast<void *>(alcResetDeviceSOFT)},
+    };
+    if (refused(name)) {
+        return nullptr;
+    }
+    for (const auto &w : wrapped) {
+        if (strcmp(w.name, name) == 0) {
+            return real_alcGetProcAddress(device, name) ? w.ours : nullptr;
+        }
+    }
+    return real_alcGetProcAddress(device, name);
+}
+
+ALC_API ALCdevice *ALC_APIENTRY alcLoopbackOpenDeviceSOFT(const ALCchar *name)
+{
+    REAL(alcLoopbackOpenDeviceSOFT);
+    LOCALS;
+    if (refused("alcLoopbackOpenDeviceSOFT")) {
+        say("alcLoopbackOpenDeviceSOFT(NULL) = NULL (refused)");
+        return nullptr;
+    }
+    ALCdevice *device = real_alcLoopbackOpenDeviceSOFT(name);
+    if (device) {
+        devices.add(device);
+        counts.devices_opened++;
+    }
+    say("alcLoopbackOpenDeviceSOFT(%s) = %s", name ? name : "NULL", D(device));
+    return device;
+}
+
+ALC_API ALCboolean ALC_APIENTRY alcIsRenderFormatSupportedSOFT(ALCdevice *device, ALCsizei frequency, ALCenum channels,
+                                                               ALCenum type)
+{
+    REAL(alcIsRenderFormatSupportedSOFT);
+    LOCALS;
+    char tbuf[32];
+    ALCboolean yes = real_alcIsRenderFormatSupportedSOFT(device, frequency, channels, type);
+    say("alcIsRenderFormatSupportedSOFT(%s, %d, %s, %s) = %s", D(device), frequency, CE(channels),
+        alc_enum_name(type, tbuf, sizeof tbuf), yes ? "true" : "false");
+    return yes;
+}
+
+ALC_API void ALC_APIENTRY alcRenderSamplesSOFT(ALCdevice *device, ALCvoid *buffer, ALCsizei frames)
+{
+    REAL(alcRenderSamplesSOFT);
+    LOCALS;
+    say("alcRenderSamplesSOFT(%s, %d)", D(device), frames);
+    real_alcRenderSamplesSOFT(device, buffer, frames);
+}
+
+ALC_API const ALCchar *ALC_APIENTRY alcGetStringiSOFT(ALCdevice *device, ALCenum param, ALCsizei index)
+{
+    REAL(alcGetStringiSOFT);
+    LOCALS;
+    const ALCchar *value = real_alcGetStringiSOFT(device, param, index);
+    say("alcGetStringiSOFT(%s, %s, %d) = %s", D(device), CE(param), index, value ? "string" : "NULL");
+    return value;
+}
+
+ALC_API ALCboolean ALC_APIENTRY alcResetDeviceSOFT(ALCdevice *device, const ALCint *attributes)
+{
+    REAL(alcResetDeviceSOFT);
+    LOCALS;
+    ALCboolean ok = refused("alcResetDeviceSOFT") ? ALC_FALSE : real_alcResetDeviceSOFT(device, attributes);
+    say("alcResetDeviceSOFT(%s, %s) = %s", D(device), attribute_list(attributes, vbuf, sizeof vbuf), ok ? "true" : "false");
+    return ok;
+}
+
+ALC_API void ALC_APIENTRY alcGetIntegerv(ALCdevice *device, ALCenum param, ALCsizei size, ALCint *values)
+{
+    REAL(alcGetIntegerv);
+    LOCALS;
+    real_alcGetIntegerv(device, param, size, values);
+    say("alcGetIntegerv(%s, %s, %d) = %d", D(device), CE(param), size, size > 0 ? values[0] : 0);
+}
+
+ALC_API const ALCchar *ALC_APIENTRY alcGetString(ALCdevice *device, ALCenum param)
+{
+    REAL(alcGetString);
+    LOCALS;
+    const ALCchar *value = real_alcGetString(device, param);
+    say("alcGetString(%s, %s) = %s", D(device), CE(param), value ? "string" : "NULL");
+    return value;
+}
+
+ALC_API ALCenum ALC_APIENTRY alcGetError(ALCdevice *device)
+{
+    REAL(alcGetError);
+    LOCALS;
+    ALCenum error = real_alcGetError(device);
+    say("alcGetError(%s) = 0x%x", D(device), error);
+    return error;
+}
+
+AL_API ALenum AL_APIENTRY alGetError(void)
+{
+    REAL(alGetError);
+    ALenum error = real_alGetError();
+    say("alGetError() = 0x%x", error);
+    return error;
+}
+
+AL_API ALint AL_APIENTRY alGetInteger(ALenum param)
+{
+    REAL(alGetInteger);
+    LOCALS;
+    ALint value = real_alGetInteger(param);
+    say("alGetInteger(0x%x) = %d", param, value);
+    return value;
+}
+
+AL_API ALfloat AL_APIENTRY alGetFloat(ALenum param)
+{
+    REAL(alGetFloat);
+    ALfloat value = real_alGetFloat(param);
+    say("alGetFloat(0x%x) = %.9g", param, value);
+    return value;
+}
+
+AL_API ALboolean AL_APIENTRY alIsEnabled(ALenum capability)
+{
+    REAL(alIsEnabled);
+    ALboolean value = real_alIsEnabled(capability);
+    say("alIsEnabled(0x%x) = %d", capability, value);
+    return value;
+}
+
+AL_API const ALchar *AL_APIENTRY alGetString(ALenum param)
+{
+    REAL(alGetString);
+    const ALchar *value = real_alGetString(param);
+    say("alGetString(0x%x) = %s", param, value ? "string" : "NULL");
+    return value;
+}
+
+#define CAPABILITY(fn)                                  \
+    AL_API void AL_APIENTRY fn(ALenum capability)       \
+    {                                                   \
+        REAL(fn);                                       \
+        say(#fn "(0x%x)", capability);                  \
+        real_##fn(capability);                          \
+    }
+CAPABILITY(alEnable)
+CAPABILITY(alDisable)
+CAPABILITY(alDistanceModel)
+
+#define WORLD_FLOAT(fn)                                 \
+    AL_API void AL_APIENTRY fn(ALfloat value)           \
+    {                                                   \
+        REAL(fn);                                       \
+        say(#fn "(%.9g)", value);                       \
+        real_##fn(value);                               \
+    }
+WORLD_FLOAT(alDopplerFactor)
+WORLD_FLOAT(alSpeedOfSound)
 
 }  // extern "C"

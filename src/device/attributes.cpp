@@ -1,0 +1,77 @@
+#include "src/device/attributes.h"
+#include "src/module/convert.h"
+#include <AL/alext.h>
+#include <cstdint>
+
+namespace sondrix {
+
+namespace {
+
+constexpr uint32_t format_entries = 3;  // frequency, channels, sample type
+
+bool valid_key(zend_ulong key, zend_string *name, const Device *device)
+{
+    zend_long code = static_cast<zend_long>(key);
+    if (name || code < INT32_MIN || code > INT32_MAX) {
+        return false;
+    }
+    return !device->loopback ||
+           (code != ALC_FREQUENCY && code != ALC_FORMAT_CHANNELS_SOFT && code != ALC_FORMAT_TYPE_SOFT);
+}
+
+}  // namespace
+
+bool read_attributes(HashTable *array, const Device *device, Attributes &out)
+{
+    out.list = nullptr;
+    uint32_t n = array ? zend_hash_num_elements(array) : 0;
+    if (n == 0 && !device->loopback) {
+        return true;
+    }
+    zend_ulong key;
+    zend_string *name;
+    zval *value;
+    if (n) {
+        ZEND_HASH_FOREACH_KEY(array, key, name) {
+            if (!valid_key(key, name, device)) {
+                warn("Invalid attribute.");
+                return false;
+            }
+        } ZEND_HASH_FOREACH_END();
+    }
+    size_t entries = n + format_entries;
+    out.list = entries * 2 + 1 <= sizeof out.room / sizeof out.room[0]
+                   ? out.room
+                   : static_cast<ALCint *>(safe_emalloc(entries, 2 * sizeof(ALCint), sizeof(ALCint)));
+    ALCint *at = out.list;
+    if (n) {
+        ZEND_HASH_FOREACH_KEY_VAL(array, key, name, value) {
+            ZVAL_DEREF(value);
+            *at++ = static_cast<ALCint>(key);
+            *at++ = to_int(value);
+            if (UNEXPECTED(EG(exception))) {
+                free_attributes(out);
+                return false;
+            }
+        } ZEND_HASH_FOREACH_END();
+    }
+    if (device->loopback) {
+        const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
+                                 ALC_FORMAT_TYPE_SOFT, device->type};
+        for (ALCint v : format) {
+            *at++ = v;
+        }
+    }
+    *at = 0;
+    return true;
+}
+
+void free_attributes(Attributes &attributes)
+{
+    if (attributes.list && attributes.list != attributes.room) {
+        efree(attributes.list);
+    }
+    attributes.list = nullptr;
+}
+
+}  // namespace sondrix

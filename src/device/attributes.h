@@ -1,0 +1,25 @@
+// The attribute list of a new context or of a device reset: the script's code => value
+// pairs, zero-terminated, and a loopback device's render format, which the module
+// passes itself.
+#ifndef SONDRIX_ATTRIBUTES_H
+#define SONDRIX_ATTRIBUTES_H
+
+#include "src/module/owners.h"
+
+namespace sondrix {
+
+struct Attributes {
+    ALCint *list;      // null for none at all: the library's defaults
+    ALCint room[32];   // most lists fit here; longer ones take request memory
+};
+
+// Warns "Invalid attribute." for a key that is not an int of the library's range, or a
+// render format key given for a loopback device. Values take the setters' int
+// conversion, which may run the script's error handler: false, with nothing to free,
+// after a warning or once that handler has thrown.
+bool read_attributes(HashTable *array, const Device *device, Attributes &out);
+void free_attributes(Attributes &attributes);
+
+}  // namespace sondrix
+
+#endif
