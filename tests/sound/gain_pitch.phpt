@@ -1,19 +1,16 @@
 --TEST--
 Rendered sound: pitch doubles the frequency, source and listener gain scale the level, stereo is not panned
---SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip real-time rendering under memcheck'); ?>
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';
-$wav = use_wave_output();
 
-$front = function (callable $setup, ?float $right = null) use ($wav) {
-    return render($wav, function () use ($setup, $right) {
+$front = function (callable $setup, ?float $right = null) {
+    return render(function ($run) use ($setup, $right) {
         $s = tone_source(1.0, 440.0, $right);
         sondrix_source_set($s, AL_POSITION, [0, 0, -1]);
         $setup($s);
         sondrix_source_play($s);
-        seconds(0.3);
+        $run(0.3);
     });
 };
 $within = fn(float $value, float $want, float $share) => abs($value - $want) <= $share * $want;
@@ -40,8 +37,8 @@ show('a stereo buffer plays on both channels, unpanned',
     sprintf('L %.4f at %.1f Hz, R %.4f at %.1f Hz', $m['left'], $m['left_hz'], $m['right'], $m['right_hz']));
 ?>
 --EXPECT--
-the tone is heard at 440 Hz                          ok
-AL_PITCH 2.0 doubles the frequency                   ok
-source AL_GAIN 0.5 halves the RMS                    ok
-listener AL_GAIN 0.25 quarters the RMS               ok
-a stereo buffer plays on both channels, unpanned     ok
+the tone is heard at 440 Hz                              ok
+AL_PITCH 2.0 doubles the frequency                       ok
+source AL_GAIN 0.5 halves the RMS                        ok
+listener AL_GAIN 0.25 quarters the RMS                   ok
+a stereo buffer plays on both channels, unpanned         ok

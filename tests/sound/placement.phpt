@@ -1,11 +1,8 @@
 --TEST--
 Rendered sound: a mono source is placed left or right of the listener, relative to its position and facing
---SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip real-time rendering under memcheck'); ?>
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';
-$wav = use_wave_output();
 
 $sides = function (array $m): string {
     return sprintf('L %.4f R %.4f', $m['left'], $m['right']);
@@ -13,8 +10,8 @@ $sides = function (array $m): string {
 $right = fn(array $m) => $m['right'] > 0.01 && $m['right'] > 10 * $m['left'];
 $left = fn(array $m) => $m['left'] > 0.01 && $m['left'] > 10 * $m['right'];
 
-$play_at = function (array $position, ?callable $listener = null, bool $relative = false) use ($wav) {
-    return render($wav, function () use ($position, $listener, $relative) {
+$play_at = function (array $position, ?callable $listener = null, bool $relative = false) {
+    return render(function ($run) use ($position, $listener, $relative) {
         $s = tone_source();
         sondrix_source_set($s, AL_LOOPING, true);
         sondrix_source_set($s, AL_SOURCE_RELATIVE, $relative ? AL_TRUE : AL_FALSE);
@@ -23,7 +20,7 @@ $play_at = function (array $position, ?callable $listener = null, bool $relative
             $listener();
         }
         sondrix_source_play($s);
-        seconds(0.3);
+        $run(0.3);
     });
 };
 
@@ -41,9 +38,9 @@ $m = $play_at([0, 0, -2]);
 show('in front it is on both sides alike', abs($m['left'] - $m['right']) < 0.1 * $m['left'], $sides($m));
 ?>
 --EXPECT--
-x=+2 is on the right                                 ok
-x=-2 is on the left                                  ok
-a listener turned round hears x=+2 on the left       ok
-a listener moved past x=+2 hears it on the left      ok
-a relative source at +2 follows the listener         ok
-in front it is on both sides alike                   ok
+x=+2 is on the right                                     ok
+x=-2 is on the left                                      ok
+a listener turned round hears x=+2 on the left           ok
+a listener moved past x=+2 hears it on the left          ok
+a relative source at +2 follows the listener             ok
+in front it is on both sides alike                       ok

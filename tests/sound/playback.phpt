@@ -1,67 +1,65 @@
 --TEST--
-Rendered sound: looping keeps sounding, stop silences early, pause then play resumes
---SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip real-time rendering under memcheck'); ?>
+Rendered sound: a buffer sounds for its length, looping keeps sounding, stop silences early, pause then play resumes
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';
-$wav = use_wave_output();
-$runs = fn(array $m) => implode(' + ', array_map(fn($r) => sprintf('%.3f s', $r), $m['runs']));
+// Rendering is exact to the frame, so each span is compared with what was rendered.
+$runs = fn(array $m) => implode(' + ', array_map(fn($r) => sprintf('%.4f s', $r), $m['runs']));
+$near = fn(float $a, float $b) => abs($a - $b) < 0.003;
 
-$m = render($wav, function () {
+$m = render(function ($run) {
     $s = tone_source(0.1);
     sondrix_source_play($s);
-    seconds(0.3);
+    $run(0.3);
 });
-show('a 0.1 s buffer sounds about 0.1 s', abs($m['sounding'] - 0.1) < 0.03, $runs($m));
+show('a 0.1 s buffer sounds 0.1 s', $near($m['sounding'], 0.1), $runs($m));
 
-// How long the source really played is timed here, so that a late wake-up on a busy
-// machine does not pass for a fault.
-$m = render($wav, function () use (&$played) {
+$m = render(function ($run) {
     $s = tone_source(0.1);
     sondrix_source_set($s, AL_LOOPING, true);
-    $t = microtime(true);
     sondrix_source_play($s);
-    seconds(0.3);
+    $run(0.35);
     sondrix_source_stop($s);
-    $played = since($t);
-    seconds(0.1);
+    $run(0.1);
 });
-show('looping, it sounds until stopped', $m['sounding'] > 0.25 && abs($m['sounding'] - $played) < 0.05,
-    $runs($m) . sprintf(' against %.3f s played', $played));
+show('looping, it sounds until stopped', count($m['runs']) === 1 && $near($m['sounding'], 0.35), $runs($m));
 
-$m = render($wav, function () use (&$played) {
+$m = render(function ($run) {
     $s = tone_source(1.0);
-    $t = microtime(true);
     sondrix_source_play($s);
-    seconds(0.1);
+    $run(0.1);
     sondrix_source_stop($s);
-    $played = since($t);
-    seconds(0.2);
+    $run(0.2);
 });
-show('stop silences a long buffer early', $played < 0.9 && abs($m['sounding'] - $played) < 0.05,
-    $runs($m) . sprintf(' against %.3f s played', $played));
+show('stop silences a long buffer early', $near($m['sounding'], 0.1), $runs($m));
 
-$m = render($wav, function () use (&$played) {
+$m = render(function ($run) {
     $s = tone_source(1.0);
-    $t = microtime(true);
     sondrix_source_play($s);
-    seconds(0.1);
+    $run(0.1);
     sondrix_source_pause($s);
-    $played = [since($t)];
-    seconds(0.15);
-    $t = microtime(true);
+    $run(0.15);
     sondrix_source_play($s);
-    seconds(0.1);
+    $run(0.1);
     sondrix_source_stop($s);
-    $played[] = since($t);
 });
 show('pause, then play resumes after a gap', count($m['runs']) === 2
-    && abs($m['runs'][0] - $played[0]) < 0.05 && abs($m['runs'][1] - $played[1]) < 0.05,
-    $runs($m) . sprintf(' against %.3f s + %.3f s played', ...$played));
+    && $near($m['runs'][0], 0.1) && $near($m['runs'][1], 0.1), $runs($m));
+
+$m = render(function ($run) use (&$states) {
+    $s = tone_source(0.1);
+    sondrix_source_play($s);
+    $run(0.05);
+    $states[] = sondrix_source_get($s, AL_SOURCE_STATE);
+    $run(0.06);
+    $states[] = sondrix_source_get($s, AL_SOURCE_STATE);
+});
+show('the state follows the rendered time, not the clock', $states === [AL_PLAYING, AL_STOPPED],
+    implode(', ', $states));
 ?>
 --EXPECT--
-a 0.1 s buffer sounds about 0.1 s                    ok
-looping, it sounds until stopped                     ok
-stop silences a long buffer early                    ok
-pause, then play resumes after a gap                 ok
+a 0.1 s buffer sounds 0.1 s                              ok
+looping, it sounds until stopped                         ok
+stop silences a long buffer early                        ok
+pause, then play resumes after a gap                     ok
+the state follows the rendered time, not the clock       ok
