@@ -227,7 +227,7 @@ const char *floats(const ALfloat *v, int n, char *out, size_t size)
 #define D(p) devices.name(p, dbuf, sizeof dbuf)
 #define C(p) contexts.name(p, cbuf, sizeof cbuf)
 #define CE(e) alc_enum_name(e, ebuf, sizeof ebuf)
-#define LOCALS char ebuf[32], dbuf[24], cbuf[24], vbuf[400]; (void)ebuf; (void)dbuf; (void)cbuf; (void)vbuf
+#define LOCALS char ebuf[32], dbuf[24], cbuf[24], vbuf[1024]; (void)ebuf; (void)dbuf; (void)cbuf; (void)vbuf
 
 extern "C" {
 
@@ -445,6 +445,7 @@ AL_API void AL_APIENTRY alGetListenerfv(ALenum param, ALfloat *values)
 
 // Extension lookups are answered, not printed: they are not actions on any object. The
 // extension entry points come back as the recorder's own, so that their calls print.
+// SONDRIX_REFUSE with an extension's name hides it; with a function's name, the call fails.
 ALC_API ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice *device, const ALCchar *name)
 {
     REAL(alcIsExtensionPresent);
@@ -474,9 +475,6 @@ ALC_API void *ALC_APIENTRY alcGetProcAddress(ALCdevice *device, const ALCchar *n
         {"alcGetStringiSOFT", reinterpret_cast<void *>(alcGetStringiSOFT)},
         {"alcResetDeviceSOFT", reinterpret_cast<void *>(alcResetDeviceSOFT)},
     };
-    if (refused(name)) {
-        return nullptr;
-    }
     for (const auto &w : wrapped) {
         if (strcmp(w.name, name) == 0) {
             return real_alcGetProcAddress(device, name) ? w.ours : nullptr;
