@@ -6,9 +6,8 @@
  */
 require_once __DIR__ . '/output.php';
 
-$options = getopt('', ['out:']);
-$rendered = example_output($options['out'] ?? getcwd() . '/moving.wav');
-[$device, $context] = example_open();
+[$options] = example_options(['out']);
+$out = example_output('moving.wav', $options['out'] ?? null);
 
 $rate = 22050;
 $pcm = '';
@@ -25,13 +24,12 @@ $speed = 10.0;    // m/s along +x
 $from = -10.0;
 $seconds = 2.0;
 sondrix_source_set($source, AL_VELOCITY, [$speed, 0, 0]);
+sondrix_source_set($source, AL_POSITION, [$from, 0, -1]);
 sondrix_source_play($source);
-$start = microtime(true);
-while (($t = microtime(true) - $start) < $seconds) {
-    $x = $from + $speed * $t;
-    sondrix_source_set($source, AL_POSITION, [$x, 0, -1]);
-    usleep(20000);
+while ($out->time() < $seconds - 1e-9) {
+    $out->advance(0.02);
+    sondrix_source_set($source, AL_POSITION, [$from + $speed * $out->time(), 0, -1]);
 }
 [$x] = sondrix_source_get($source, AL_POSITION);
 printf("The source went from x=%+.0f to x=%+.0f at %.0f m/s\n", $from, $x, $speed);
-example_close($device, $rendered); // the other handles end with the script
+$out->close();

@@ -4,32 +4,34 @@
  *
  *   php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]
  *
- * Plays on the default output device. Where none opens (a headless server), it
- * renders through OpenAL Soft's wave-file output instead and tells where the WAV is;
- * with sox installed it also draws a spectrogram PNG beside it.
+ * Plays on the default output device. Where none can play (a headless server), or with
+ * --out, it renders the scene into memory through a loopback device, far faster than
+ * real time, writes the WAV and shows the loudness of each channel over the turn; with
+ * sox installed it also draws a spectrogram PNG beside it.
  */
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-$options = getopt('', ['seconds:', 'out:'], $rest);
+[$options, $rest] = example_options(['seconds', 'out'], ['seconds']);
 $seconds = (float) ($options['seconds'] ?? 4.0);
-$out = $options['out'] ?? (getcwd() . '/orbit.wav');
-$input = $argv[$rest] ?? null;
+$input = $rest[0] ?? null;
 
 if (!extension_loaded('Sondrix functions')) {
-    fwrite(STDERR, "orbit: the sondrix extension is not loaded (extension=sondrix.so)\n");
-    exit(1);
+    example_exit("orbit: the sondrix extension is not loaded (extension=sondrix.so)", 1);
+}
+if (!($seconds > 0 && $seconds <= 3600)) {
+    example_exit("orbit: --seconds takes a number of seconds up to an hour", 2);
 }
 
-$wave = example_output($out);
-if ($wave !== null) {
-    echo "No audio device opens here: rendering to $wave\n";
-}
-[$device, $context] = example_open();
+$out = example_output('orbit.wav', $options['out'] ?? null);
 
 // The sound: a WAV file given on the command line, or a phrase made here.
 if ($input !== null) {
-    $wav = wav_load($input);
+    try {
+        $wav = wav_load($input);
+    } catch (WavException $e) {
+        example_exit($e->getMessage(), 1);
+    }
     if ($wav['channels'] !== 1) {
         echo "Note: $input is stereo; the library places only mono sounds in space.\n";
     }
@@ -46,7 +48,9 @@ if ($input !== null) {
     $wav = ['format' => AL_FORMAT_MONO16, 'data' => $pcm, 'frequency' => $rate];
 }
 $buffer = sondrix_buffer_create();
-sondrix_buffer_data($buffer, $wav['format'], $wav['data'], $wav['frequency']);
+if (!sondrix_buffer_data($buffer, $wav['format'], $wav['data'], $wav['frequency'])) {
+    exit(1);   // the module has said why
+}
 
 $source = sondrix_source_create();
 sondrix_source_set($source, AL_BUFFER, $buffer);
@@ -56,34 +60,29 @@ sondrix_listener_set(AL_ORIENTATION, [0, 0, -1, 0, 1, 0]);   // facing -z, up +y
 
 $states = [AL_INITIAL => 'initial', AL_PLAYING => 'playing', AL_PAUSED => 'paused', AL_STOPPED => 'stopped'];
 $radius = 2.0;
-$start = microtime(true);
+$step = 0.01;   // the source moves every 10 ms
 sondrix_source_play($source);
 $next_print = 0.0;
-while (($t = microtime(true) - $start) < $seconds) {
+while (($t = $out->time()) < $seconds - 1e-9) {
     $angle = 2 * M_PI * $t / $seconds;           // one turn, starting in front
     $position = [$radius * sin($angle), 0.0, -$radius * cos($angle)];
     sondrix_source_set($source, AL_POSITION, $position);
-    if ($t >= $next_print) {
+    if ($t >= $next_print - 1e-9) {
         $side = $position[0] > 0.5 ? 'right' : ($position[0] < -0.5 ? 'left' : ($position[2] < 0 ? 'front' : 'back'));
         printf("%5.2f s  x=%+5.2f z=%+5.2f  %-5s  %s\n", $t, $position[0], $position[2], $side,
             $states[sondrix_source_get($source, AL_SOURCE_STATE)] ?? '?');
         $next_print += 0.25;
     }
-    usleep(10000);
+    $out->advance(min($step, $seconds - $t));
 }
 sondrix_source_stop($source);
-printf("%5.2f s  %s\n", microtime(true) - $start, $states[sondrix_source_get($source, AL_SOURCE_STATE)]);
-
-// The WAV header is complete once the device is closed.
+printf("%5.2f s  %s\n", $out->time(), $states[sondrix_source_get($source, AL_SOURCE_STATE)]);
 sondrix_source_destroy($source);
 sondrix_buffer_destroy($buffer);
-sondrix_context_destroy($context);
-sondrix_device_close($device);
+$out->close();
 
-if ($wave !== null) {
-    $rendered = wav_load($wave);
-    printf("Wrote %s: %.2f s of %d Hz stereo\n", $wave, strlen($rendered['data']) / 4 / $rendered['frequency'],
-        $rendered['frequency']);
+if ($out->wav !== null) {
+    $rendered = wav_load($out->wav);
     echo "Loudness by channel over the turn (L | R):\n";
     $samples = unpack('v*', $rendered['data']);
     $frames = intdiv(count($samples), 2);
@@ -103,9 +102,9 @@ if ($wave !== null) {
         printf("  %4.1f s  %20s | %-20s\n", $p * $seconds / $parts,
             str_repeat('#', (int) round($rms[0] * 80)), str_repeat('#', (int) round($rms[1] * 80)));
     }
-    if (trim((string) shell_exec('command -v sox')) !== '') {
-        $png = preg_replace('/\.wav$/i', '', $wave) . '.png';
-        exec('sox ' . escapeshellarg($wave) . ' -n rate 4k spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
+    if (trim((string) shell_exec('command -v sox 2>/dev/null')) !== '') {
+        $png = preg_replace('/\.wav$/i', '', $out->wav) . '.png';
+        exec('sox ' . escapeshellarg($out->wav) . ' -n rate 4k spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
             . ' -o ' . escapeshellarg($png) . ' 2>&1', $output, $status);
         echo $status === 0 ? "Spectrogram: $png\n" : "sox could not draw the spectrogram\n";
     }

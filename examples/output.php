@@ -1,75 +1,135 @@
 <?php
 /**
- * For the examples: play on the default output device, or, where none opens (a
- * headless server), render through OpenAL Soft's wave-file output.
+ * Where the examples' sound goes. With a sound card: the default output device, in real
+ * time. Headless, or when asked for a file: a loopback device, whose mix the example
+ * renders into a WAV as its scene advances, far faster than real time.
  *
- * Call before any other sondrix_ function: the library picks its output once per
- * process, at its first call. Returns the WAV path when rendering to a file, else null.
+ *   $out = example_output('orbit.wav', $options['out'] ?? null);
+ *   ...set up sources...
+ *   $out->advance(0.25);    // a quarter of a second passes: slept, or rendered
+ *   $out->close();          // completes the WAV and says how fast it rendered
  */
-function example_output(string $wav): ?string
+require_once __DIR__ . '/wav.php';
+
+final class ExampleOutput
 {
-    if (getenv('ALSOFT_CONF') !== false || getenv('ALSOFT_DRIVERS') !== false || default_device_opens()) {
-        return null; // a device opens, or the caller has chosen the output
+    /** @var resource a "Sondrix(Device)" handle */
+    public $device;
+    /** @var resource a "Sondrix(Context)" handle, current */
+    public $context;
+    private ?array $writer = null;
+    private float $time = 0.0;
+    private float $rendering = 0.0;
+
+    /**
+     * @param ?string $wav where to render; null plays on the default device
+     * @param array $attributes context attributes, e.g. [ALC_HRTF_SOFT => true]
+     */
+    public function __construct(public readonly ?string $wav, public readonly int $rate = 44100, array $attributes = [],
+                                $device = null)
+    {
+        $this->device = $device ?? ($wav === null ? sondrix_device_open() : sondrix_device_open_loopback($rate));
+        if ($this->device === false) {
+            exit(1);   // the module has said why
+        }
+        $this->context = sondrix_context_create($this->device, $attributes);
+        sondrix_context_current($this->context);
+        if ($wav !== null) {
+            $this->writer = wav_writer_open($wav, $rate, 2, ALC_SHORT_SOFT);
+        }
     }
-    use_wave_file($wav);
-    return $wav;
+
+    /** Seconds of the scene so far. */
+    public function time(): float
+    {
+        return $this->time;
+    }
+
+    /** Lets $seconds of the scene pass: rendered into the WAV, or waited on the device. */
+    public function advance(float $seconds): void
+    {
+        $frames = (int) round(($this->time + $seconds) * $this->rate) - (int) round($this->time * $this->rate);
+        $this->time += $seconds;
+        if ($this->writer === null) {
+            usleep((int) ($seconds * 1e6));
+        } elseif ($frames > 0) {
+            $start = hrtime(true);
+            $pcm = sondrix_device_render($this->device, $frames);
+            $this->rendering += (hrtime(true) - $start) / 1e9;
+            wav_writer_append($this->writer, $pcm);
+        }
+    }
+
+    /** Closes the device; for a render, completes the WAV and reports the speed. */
+    public function close(): void
+    {
+        sondrix_context_destroy($this->context);
+        sondrix_device_close($this->device);
+        if ($this->writer !== null) {
+            wav_writer_close($this->writer);
+            printf("Rendered %.2f s of audio to %s in %.3f s: %s times faster than real time\n", $this->time,
+                $this->wav, $this->rendering, number_format($this->time / max($this->rendering, 1e-9)));
+        }
+    }
 }
 
 /**
- * Sends this process's audio to a 16-bit stereo WAV file, in real time, through the
- * library's wave-file output. Before the first sondrix_ call, like example_output().
+ * The output for an example: a render into $out when given; else the default device
+ * where one can play; else a render into $default_wav (in the temporary folder under
+ * a web server, so that a request writes nowhere else).
  */
-function use_wave_file(string $wav, int $frequency = 44100): void
+function example_output(string $default_wav, ?string $out = null, int $rate = 44100, array $attributes = []): ExampleOutput
 {
-    $conf = tempnam(sys_get_temp_dir(), 'sondrix-alsoft');
-    file_put_contents($conf, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-        . "frequency=$frequency\nhrtf=false\n[wave]\nfile=$wav\n");
-    putenv("ALSOFT_CONF=$conf");
-    register_shutdown_function(fn() => @unlink($conf));
+    if ($out === null && example_device_likely() && ($device = @sondrix_device_open()) !== false) {
+        return new ExampleOutput(null, $rate, $attributes, $device);
+    }
+    $wav = $out ?? (PHP_SAPI === 'cli' ? getcwd() : sys_get_temp_dir()) . '/' . $default_wav;
+    if ($out === null) {
+        echo "No audio device here: rendering to $wav\n";
+    }
+    return new ExampleOutput($wav, $rate, $attributes);
 }
 
-// Asked in a child process, so that this one's library is still unconfigured.
-function default_device_opens(): bool
+/**
+ * Whether the default device can be expected to open: a sound server's socket, a sound
+ * card, or an output chosen by the library's configuration. Trying one that cannot
+ * open fills standard error with the sound system's complaints.
+ */
+function example_device_likely(): bool
 {
-    if (!function_exists('pcntl_fork')) {
-        return glob('/dev/snd/pcm*') !== [];
+    if (getenv('ALSOFT_DRIVERS') !== false || getenv('ALSOFT_CONF') !== false) {
+        return true;
     }
-    $pid = pcntl_fork();
-    if ($pid === 0) {
-        fclose(STDERR); // the failed probe's complaints are not news
-        $device = @sondrix_device_open();
-        exit($device === false ? 1 : 0);
-    }
-    pcntl_waitpid($pid, $status);
-    return pcntl_wexitstatus($status) === 0;
+    $runtime = getenv('XDG_RUNTIME_DIR') ?: '/run/user/' . (function_exists('posix_getuid') ? posix_getuid() : 0);
+    return glob('/dev/snd/pcmC*p') !== [] || file_exists("$runtime/pulse/native") || file_exists("$runtime/pipewire-0");
 }
 
-/** Opens the device and makes a context current; exits with the library's warning if none opens. */
-function example_open(): array
+/**
+ * The example's options and other arguments. From the command line under the CLI; under
+ * a web server only the numeric options of the query string, so that a request names
+ * no file.
+ * @return array{0: array<string, string>, 1: list<string>}
+ */
+function example_options(array $names, array $numeric = []): array
 {
-    $device = sondrix_device_open();
-    if ($device === false) {
-        exit(1);
+    if (PHP_SAPI === 'cli') {
+        $options = getopt('', array_map(fn($n) => "$n:", $names), $rest);
+        return [$options ?: [], array_slice($_SERVER['argv'], $rest)];
     }
-    $context = sondrix_context_create($device);
-    sondrix_context_current($context);
-    return [$device, $context];
+    if (!headers_sent()) {
+        header('Content-Type: text/plain; charset=utf-8');
+    }
+    $options = array_filter(array_intersect_key($_GET, array_flip($numeric)), 'is_numeric');
+    return [$options, []];
 }
 
-/** Closes the device, which completes a rendered WAV, and says where it is. */
-function example_close($device, ?string $rendered): void
+/** Ends the example with a message: on standard error under the CLI, in the page otherwise. */
+function example_exit(string $message, int $status = 1): never
 {
-    sondrix_device_close($device);
-    if ($rendered !== null) {
-        echo "Rendered to $rendered\n";
+    if (PHP_SAPI === 'cli') {
+        fwrite(STDERR, $message . "\n");
+    } else {
+        echo $message, "\n";
     }
-}
-
-/** Waits while the source plays, for at most $seconds. */
-function example_wait($source, float $seconds): void
-{
-    $until = microtime(true) + $seconds;
-    while (sondrix_source_get($source, AL_SOURCE_STATE) === AL_PLAYING && microtime(true) < $until) {
-        usleep(10000);
-    }
+    exit($status);
 }

@@ -5,9 +5,8 @@
  */
 require_once __DIR__ . '/output.php';
 
-$options = getopt('', ['out:']);
-$rendered = example_output($options['out'] ?? getcwd() . '/path.wav');
-[$device, $context] = example_open();
+[$options] = example_options(['out']);
+$out = example_output('path.wav', $options['out'] ?? null);
 
 $rate = 22050;
 $pcm = '';
@@ -25,10 +24,9 @@ sondrix_source_set($source, AL_REFERENCE_DISTANCE, 1.0);
 $path = [[0.0, [0, 0, -3]], [0.5, [3, 0, 0]], [1.0, [0, 2, 3]], [1.5, [-3, 0, 0]], [2.0, [0, 0, -3]]];
 sondrix_source_set($source, AL_POSITION, $path[0][1]);
 sondrix_source_play($source);
-$start = microtime(true);
 $leg = 0;
-while (($t = microtime(true) - $start) < end($path)[0]) {
-    while ($t > $path[$leg + 1][0]) {
+while (($t = $out->time()) < end($path)[0] - 1e-9) {
+    while ($t >= $path[$leg + 1][0] - 1e-9) {
         $leg++;
         printf("%.2f s  waypoint %d (%s)\n", $t, $leg, implode(', ', $path[$leg][1]));
     }
@@ -36,7 +34,7 @@ while (($t = microtime(true) - $start) < end($path)[0]) {
     $k = ($t - $t0) / ($t1 - $t0);
     sondrix_source_set($source, AL_POSITION, [$a[0] + ($b[0] - $a[0]) * $k, $a[1] + ($b[1] - $a[1]) * $k,
                                               $a[2] + ($b[2] - $a[2]) * $k]);
-    usleep(10000);
+    $out->advance(0.01);
 }
 echo "Path done\n";
-example_close($device, $rendered); // the other handles end with the script
+$out->close();

@@ -1,7 +1,5 @@
 --TEST--
-examples/play_wav.php, moving.php and path.php run headless through the wave-file output
---SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip real-time rendering under memcheck'); ?>
+examples/play_wav.php, moving.php, path.php and binaural.php render headless through a loopback device
 --FILE--
 <?php
 require __DIR__ . '/../sound/scene.inc';
@@ -29,7 +27,7 @@ file_put_contents($input, 'RIFF' . pack('V', 4 + 24 + 16 + 8 + strlen($pcm)) . '
     . 'data' . pack('V', strlen($pcm)) . $pcm);
 
 echo str_replace($dir, 'DIR', run('play_wav.php', '--out', "$dir/play.wav", $input));
-$m = measure(wav_load("$dir/play.wav"));
+$m = measure(wav_channels(wav_load("$dir/play.wav")));
 printf("played: %.2f s of sound at %.0f Hz on both sides: %s\n", $m['sounding'], round($m['left_hz'] / 10) * 10,
     abs($m['left'] - $m['right']) < 0.1 * $m['left'] ? 'yes' : 'no');
 echo str_replace($dir, 'DIR', run('play_wav.php', "$dir/missing.wav"));
@@ -38,23 +36,35 @@ echo run('play_wav.php');
 echo str_replace($dir, 'DIR', run('moving.php', '--out', "$dir/moving.wav"));
 // Left to right: the first quarter is louder on the left, the last on the right.
 $all = wav_load("$dir/moving.wav");
-$quarter = intdiv(strlen($all['data']), 16) * 4;
-$first = measure(['data' => substr($all['data'], 0, $quarter)] + $all);
-$last = measure(['data' => substr($all['data'], -$quarter)] + $all);
+$quarter = intdiv(strlen($all['data']), 16);
+$first = measure(wav_channels($all, 0, $quarter));
+$last = measure(wav_channels($all, 3 * $quarter));
 echo 'moving: starts ', $first['left'] > $first['right'] ? 'left' : 'right',
      ', ends ', $last['right'] > $last['left'] ? 'right' : 'left', "\n";
 
 echo preg_replace('/^\d\.\d\d s/m', 'T', str_replace($dir, 'DIR', run('path.php', '--out', "$dir/path.wav")));
-$m = measure(wav_load("$dir/path.wav"));
+$m = measure(wav_channels(wav_load("$dir/path.wav")));
 printf("path: sounding %s\n", $m['sounding'] > 1.8 ? 'throughout' : sprintf('only %.2f s', $m['sounding']));
+
+echo str_replace($dir, 'DIR', run('binaural.php', $input, "$dir/binaural.wav"));
+$wav = wav_load("$dir/binaural.wav");
+$l = $r = 0.0;
+foreach (array_chunk(unpack('g*', $wav['data']), 2) as [$a, $b]) {
+    $l += $a * $a;
+    $r += $b * $b;
+}
+printf("binaural: %d Hz, %d ch, %d bit float: %s, %.2f s, both ears: %s\n", $wav['frequency'], $wav['channels'], $wav['bits'],
+    $wav['float'] ? 'yes' : 'no', strlen($wav['data']) / 8 / $wav['frequency'], $l > 0 && $r > 0 ? 'yes' : 'no');
+echo str_replace($dir, 'DIR', run('binaural.php', $input));
+echo str_replace($dir, 'DIR', run('binaural.php', "$dir/play.wav", "$dir/x.wav"));
 
 array_map('unlink', glob("$dir/*"));
 rmdir($dir);
 ?>
---EXPECT--
+--EXPECTF--
 exit 0
 Playing DIR/input.wav: 0.30 s, 44100 Hz, 16 bit, mono
-Rendered to DIR/play.wav
+Rendered %f s of audio to DIR/play.wav in %f s: %s times faster than real time
 played: 0.30 s of sound at 440 Hz on both sides: yes
 exit 1
 DIR/missing.wav: cannot be read
@@ -62,12 +72,19 @@ exit 2
 usage: php play_wav.php [--out FILE.wav] SOUND.wav
 exit 0
 The source went from x=-10 to x=+10 at 10 m/s
-Rendered to DIR/moving.wav
+Rendered %f s of audio to DIR/moving.wav in %f s: %s times faster than real time
 moving: starts left, ends right
 exit 0
 T  waypoint 1 (3, 0, 0)
 T  waypoint 2 (0, 2, 3)
 T  waypoint 3 (-3, 0, 0)
 Path done
-Rendered to DIR/path.wav
+Rendered %f s of audio to DIR/path.wav in %f s: %s times faster than real time
 path: sounding throughout
+exit 0
+DIR/binaural.wav: 0.30 s binaural at 44100 Hz with HRTF "%s", 1 turn, rendered in %f s (%s times real time)
+binaural: 44100 Hz, 2 ch, 32 bit float: yes, 0.30 s, both ears: yes
+exit 2
+usage: php binaural.php [--turns N] IN.wav OUT.wav
+exit 1
+DIR/play.wav: stereo; only a mono sound can be placed around the listener

@@ -47,6 +47,27 @@ try {
 } catch (WavException $e) {
     echo $e->getMessage(), "\n";
 }
+
+// The writer: what a loopback device renders, written in chunks, reads back whole.
+$path = tempnam(sys_get_temp_dir(), 'sondrix-wav');
+foreach ([ALC_SHORT_SOFT => pack('s*', 1, -2, 3, -4, 5, -6), ALC_FLOAT_SOFT => pack('g*', 0.5, -0.25, 1.0, -1.0)] as $type => $samples) {
+    $w = wav_writer_open($path, 48000, 2, $type);
+    foreach (str_split($samples, 4) as $frame) {
+        wav_writer_append($w, $frame);
+    }
+    wav_writer_close($w);
+    clearstatcache();
+    $wav = wav_load($path);
+    printf("written %s: %d Hz, %d ch, %d bit%s, %s, %d bytes on disk\n", $type === ALC_FLOAT_SOFT ? 'float' : '16-bit',
+        $wav['frequency'], $wav['channels'], $wav['bits'], $wav['float'] ? ' float' : '',
+        $wav['data'] === $samples ? 'the same samples' : 'other samples', filesize($path));
+}
+unlink($path);
+try {
+    wav_writer_open($path, 44100, 2, ALC_INT_SOFT);
+} catch (WavException $e) {
+    echo str_replace($path, 'FILE', $e->getMessage()), "\n";
+}
 ?>
 --EXPECT--
 mono 8                                 format 4352, 8000 Hz, 1 ch, 8 bit, data 808182
@@ -55,9 +76,9 @@ stereo 8                               format 4354, 44100 Hz, 2 ch, 8 bit, data 
 stereo 16                              format 4355, 48000 Hz, 2 ch, 16 bit, data 010002000100020001000200
 data first, LIST between, odd chunk    format 4352, 11025 Hz, 1 ch, 8 bit, data 102030
 extensible PCM                         format 4355, 22050 Hz, 2 ch, 16 bit, data 01000200
-float samples                          FILE: compressed data (format tag 0x0003); only PCM is read
-ADPCM                                  FILE: compressed data (format tag 0x0002); only PCM is read
-24 bit                                 FILE: 24-bit samples; only 8 and 16 bit are read
+float samples                          format 65552, 44100 Hz, 1 ch, 32 bit, data 00000000
+ADPCM                                  FILE: compressed data (format tag 0x0002); only PCM and float are read
+24 bit                                 FILE: 24-bit samples; only 8 and 16 bit PCM and 32-bit float are read
 six channels                           FILE: 6 channels; only mono and stereo are read
 truncated data                         FILE: truncated in the 'data' chunk
 half a frame                           FILE: the data is not a whole number of sample frames
@@ -66,3 +87,6 @@ no fmt chunk                           FILE: no 'fmt' chunk
 not RIFF                               FILE: not a RIFF WAVE file
 empty                                  FILE: not a RIFF WAVE file
 /nonexistent/file.wav: cannot be read
+written 16-bit: 48000 Hz, 2 ch, 16 bit, the same samples, 56 bytes on disk
+written float: 48000 Hz, 2 ch, 32 bit float, the same samples, 74 bytes on disk
+FILE: only 16-bit and float WAV files are written

@@ -1,0 +1,93 @@
+--TEST--
+Every example runs unchanged under php -S and php-cgi: a plain-text page, no engine warnings, renders into the temporary folder, no file named by the query
+--SKIPIF--
+<?php
+if (!getenv('TEST_PHP_CGI_EXECUTABLE')) die('skip php-cgi not given');
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip a web server under memcheck');
+?>
+--FILE--
+<?php
+$module = realpath(__DIR__ . '/../../modules/sondrix.so');
+$examples = realpath(__DIR__ . '/../../examples');
+$tmp = sys_get_temp_dir() . '/sondrix-web-' . getmypid();
+mkdir($tmp);
+$env = ['TMPDIR' => $tmp, 'PATH' => getenv('PATH')];
+$requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php'];
+
+// A page's body with the varying figures taken out, and what is wrong with it.
+function page(string $body, string $tmp): string
+{
+    $body = str_replace($tmp, 'TMP', $body);
+    $body = preg_replace('/in [\d.]+ s: [\d,]+ times/', 'in T s: N times', $body);
+    $lines = explode("\n", trim($body));
+    $bad = preg_grep('/Warning|Notice|Deprecated|Fatal|Uncaught/', $lines);
+    return ($bad ? 'ENGINE: ' . implode(' / ', $bad) . "\n" : '') . $lines[0] . ($lines[1] ?? '' ? "\n" . end($lines) : '');
+}
+
+echo "== php -S\n";
+for ($port = 20000 + getmypid() % 20000, $tries = 0; $tries < 20; $port++, $tries++) {
+    $server = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-S', "127.0.0.1:$port", '-t', $examples],
+                        [1 => ['file', '/dev/null', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null, $env);
+    for ($i = 0; $i < 50 && !($probe = @fsockopen('127.0.0.1', $port)); $i++) {
+        usleep(20000);
+    }
+    if ($probe) {
+        fclose($probe);
+        break;
+    }
+    proc_terminate($server);
+}
+foreach ($requests as $request) {
+    $body = file_get_contents("http://127.0.0.1:$port/$request", false, stream_context_create(['http' => ['ignore_errors' => true]]));
+    $type = preg_grep('/^Content-Type:/i', $http_response_header);
+    echo "$request: ", explode(' ', $http_response_header[0])[1], ', ', trim(explode(':', reset($type), 2)[1]), "\n", page($body, $tmp), "\n";
+}
+proc_terminate($server);
+proc_close($server);
+
+echo "== php-cgi\n";
+foreach ($requests as $request) {
+    [$script, $query] = explode('?', $request) + [1 => ''];
+    $cgi = proc_open([getenv('TEST_PHP_CGI_EXECUTABLE'), '-n', '-d', "extension=$module"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
+                     $env + ['REDIRECT_STATUS' => '1', 'REQUEST_METHOD' => 'GET', 'SCRIPT_FILENAME' => "$examples/$script",
+                             'QUERY_STRING' => $query, 'GATEWAY_INTERFACE' => 'CGI/1.1']);
+    [$headers, $body] = explode("\r\n\r\n", stream_get_contents($pipes[1]), 2) + [1 => ''];
+    $err = stream_get_contents($pipes[2]);
+    proc_close($cgi);
+    preg_match('/^Content-type: (.*)$/mi', $headers, $type);
+    echo "$request: ", trim($type[1] ?? 'no type'), $err === '' ? '' : ", stderr: $err", "\n", page($body, $tmp), "\n";
+}
+echo "written: ", implode(' ', array_map('basename', glob("$tmp/*"))), "\n";
+array_map('unlink', glob("$tmp/*"));
+rmdir($tmp);
+?>
+--EXPECTF--
+== php -S
+orbit.php?seconds=0.5&out=%s: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/orbit.wav
+Spectrogram: TMP/orbit.png
+moving.php: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/moving.wav
+Rendered 2.00 s of audio to TMP/moving.wav in T s: N times faster than real time
+path.php: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/path.wav
+Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
+play_wav.php: 200, text/plain; charset=utf-8
+usage: php play_wav.php [--out FILE.wav] SOUND.wav
+binaural.php: 200, text/plain; charset=utf-8
+usage: php binaural.php [--turns N] IN.wav OUT.wav
+== php-cgi
+orbit.php?seconds=0.5&out=%s: text/plain; charset=utf-8
+No audio device here: rendering to TMP/orbit.wav
+Spectrogram: TMP/orbit.png
+moving.php: text/plain; charset=utf-8
+No audio device here: rendering to TMP/moving.wav
+Rendered 2.00 s of audio to TMP/moving.wav in T s: N times faster than real time
+path.php: text/plain; charset=utf-8
+No audio device here: rendering to TMP/path.wav
+Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
+play_wav.php: text/plain; charset=utf-8
+usage: php play_wav.php [--out FILE.wav] SOUND.wav
+binaural.php: text/plain; charset=utf-8
+usage: php binaural.php [--turns N] IN.wav OUT.wav
+written: moving.wav orbit.png orbit.wav path.wav
