@@ -9,14 +9,13 @@ namespace {
 
 constexpr uint32_t format_entries = 3;  // frequency, channels, sample type
 
-bool valid_key(zend_ulong key, zend_string *name, const Device *device)
+bool valid_key(zend_ulong key, zend_string *name, bool loopback)
 {
     zend_long code = static_cast<zend_long>(key);
     if (name || code < INT32_MIN || code > INT32_MAX) {
         return false;
     }
-    return !device->loopback ||
-           (code != ALC_FREQUENCY && code != ALC_FORMAT_CHANNELS_SOFT && code != ALC_FORMAT_TYPE_SOFT);
+    return !loopback || (code != ALC_FREQUENCY && code != ALC_FORMAT_CHANNELS_SOFT && code != ALC_FORMAT_TYPE_SOFT);
 }
 
 }  // namespace
@@ -24,8 +23,12 @@ bool valid_key(zend_ulong key, zend_string *name, const Device *device)
 bool read_attributes(HashTable *array, const Device *device, Attributes &out)
 {
     out.list = nullptr;
+    // Read before any conversion: the script's error handler may close the device.
+    const bool loopback = device->loopback;
+    const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
+                             ALC_FORMAT_TYPE_SOFT, device->type};
     uint32_t n = array ? zend_hash_num_elements(array) : 0;
-    if (n == 0 && !device->loopback) {
+    if (n == 0 && !loopback) {
         return true;
     }
     zend_ulong key;
@@ -33,7 +36,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
     zval *value;
     if (n) {
         ZEND_HASH_FOREACH_KEY(array, key, name) {
-            if (!valid_key(key, name, device)) {
+            if (!valid_key(key, name, loopback)) {
                 warn("Invalid attribute.");
                 return false;
             }
@@ -55,9 +58,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
             }
         } ZEND_HASH_FOREACH_END();
     }
-    if (device->loopback) {
-        const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
-                                 ALC_FORMAT_TYPE_SOFT, device->type};
+    if (loopback) {
         for (ALCint v : format) {
             *at++ = v;
         }
