@@ -3,9 +3,10 @@
  * Rendering into memory: the same scene from the module and from C, 1, 16 and 64
  * looping sources placed round the listener, 48 kHz stereo in float and 16-bit, in
  * chunks of 256, 4096 and 48,000 frames. Checks that both give the same bytes; reports
- * module/C time and seconds of audio rendered per second. Run through bench/run --render.
+ * module/C time and seconds of audio rendered per second. With --instructions, callgrind's
+ * count of instructions inside the render calls instead. Run through bench/run --render.
  */
-$options = getopt('', ['rounds:', 'scale:', 'floor:']);
+$options = getopt('', ['rounds:', 'scale:', 'floor:', 'module:', 'scene:', 'instructions']);
 $rounds = (int) ($options['rounds'] ?? 7);
 $scale = (float) ($options['scale'] ?? 1.0);
 $floor = $options['floor'];
@@ -52,27 +53,64 @@ function module_round(int $sources, int $type, int $chunk, int $frames, bool $ke
     return [$ns, implode('', $bytes)];
 }
 
-$median = function (array $v): float { sort($v); return $v[intdiv(count($v), 2)]; };
+// One scene, rendered once: what callgrind counts (--instructions).
+if (isset($options['scene'])) {
+    [$sources, $name, $chunk, $n] = explode(',', $options['scene']);
+    module_round((int) $sources, $name === 'float' ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT, (int) $chunk, (int) $n, false);
+    exit(0);
+}
+
+// Instructions inside the render calls, counted by callgrind: exact, and the same on every
+// machine. The module's count includes its handler and the string it allocates.
+function instructions(array $command, string $function): int
+{
+    $out = tempnam(sys_get_temp_dir(), 'sondrix-callgrind');
+    exec(implode(' ', array_map('escapeshellarg', ['valgrind', '--tool=callgrind', '--collect-atstart=no',
+        "--toggle-collect=$function", "--callgrind-out-file=$out", ...$command])) . ' >/dev/null 2>&1', $ignored, $status);
+    preg_match('/^summary: (\d+)/m', (string) file_get_contents($out), $m);
+    unlink($out);
+    return $status === 0 && $m ? (int) $m[1] : 0;
+}
+
+if (isset($options['instructions'])) {
+    $n = max(1, (int) round($scale)) * $rate;   // whole seconds, so that every chunk size renders the same frames
+    printf("%-40s %15s %15s %12s %10s\n", 'scene', 'module', 'C', 'module - C', 'module/C');
+    foreach ([1, 16, 64] as $sources) {
+        foreach (['float', 'short'] as $name) {
+            foreach ([256, 4096, 48000] as $chunk) {
+                $frames = intdiv($n + $chunk - 1, $chunk) * $chunk;
+                $m = instructions([PHP_BINARY, '-n', '-d', 'extension=' . $options['module'], __FILE__,
+                                   '--scene', "$sources,$name,$chunk,$frames"], '*zif_sondrix_device_render*');
+                $c = instructions([$floor, $sources, $name, $chunk, $frames, 1, '/dev/null'], 'alcRenderSamplesSOFT');
+                printf("%-40s %15s %15s %12s %10.5f\n", sprintf('%2d %s, %s, %5d-frame chunks', $sources,
+                    $sources === 1 ? 'source' : 'sources', $name === 'float' ? '32 float' : '16 bit', $chunk),
+                    number_format($m), number_format($c), number_format($m - $c), $c ? $m / $c : 0);
+            }
+        }
+    }
+    printf("\n%.2f s of audio a scene; instructions inside the render calls, main thread\n", $n / $rate);
+    exit(0);
+}
+
 printf("%-30s %11s %11s %9s %14s %14s\n", 'scene', 'module', 'C', 'module/C', 'module audio', 'C audio');
 $same = true;
 foreach ([1, 16, 64] as $sources) {
     foreach (['float' => ALC_FLOAT_SOFT, 'short' => ALC_SHORT_SOFT] as $name => $type) {
         foreach ([256, 4096, 48000] as $chunk) {
             $n = intdiv($frames + $chunk - 1, $chunk) * $chunk;
-            $m = [];
+            // Rounds alternate, C then the module, so that both meet the machine's same moments.
+            $m = $c = [];
             $kept = '';
-            $c = array_map('floatval', explode("\n", trim((string) shell_exec(implode(' ', array_map('escapeshellarg',
-                [$floor, $sources, $name, $chunk, $n, $rounds, $tmp]))))));
             for ($r = 0; $r < $rounds; $r++) {
+                $c[] = (float) shell_exec(implode(' ', array_map('escapeshellarg', [$floor, $sources, $name, $chunk, $n, 1, $tmp])));
                 [$ns, $bytes] = module_round($sources, $type, $chunk, $n, $r === 0);
                 $m[] = $ns;
                 if ($r === 0) {
-                    $kept = $bytes;
+                    $identical = $bytes === file_get_contents($tmp);
                 }
             }
-            $identical = $kept === file_get_contents($tmp);
             $same = $same && $identical;
-            [$mt, $ct] = [$median($m), $median($c)];
+            [$mt, $ct] = [min($m), min($c)];
             $seconds = $n / $rate;
             printf("%-30s %8.2f ms %8.2f ms %9.3f %11s x %11s x%s\n",
                 sprintf('%2d %s, %d %s %5d-frame chunks', $sources, $sources === 1 ? 'source' : 'sources', $name === 'float' ? 32 : 16,
@@ -83,6 +121,6 @@ foreach ([1, 16, 64] as $sources) {
     }
 }
 unlink($tmp);
-printf("\n%.1f s of audio a round, %d rounds, median; times are the render calls alone; 'audio' is seconds of\naudio per second (times real time); module and C gave %s bytes\n",
+printf("\n%.1f s of audio a round, %d rounds alternating C and module, the fastest of each; times are the render\ncalls alone; 'audio' is seconds of audio per second (times real time); module and C gave %s bytes\n",
     $frames / $rate, $rounds, $same ? 'the same' : 'DIFFERENT');
 exit($same ? 0 : 1);
