@@ -1,4 +1,5 @@
 #include "src/device/attributes.h"
+#include "src/module/handles.h"
 #include "src/module/convert.h"
 #include <AL/alext.h>
 #include <cstdint>
@@ -73,6 +74,17 @@ void free_attributes(Attributes &attributes)
         efree(attributes.list);
     }
     attributes.list = nullptr;
+}
+
+Device *read_attributes_for(zval *handle, Device *device, HashTable *array, Attributes &out)
+{
+    if (!read_attributes(array, device, out)) {
+        return nullptr;
+    }
+    if (array && UNEXPECTED(!(device = DeviceHandle::refetch(handle)))) {
+        free_attributes(out);
+    }
+    return device;
 }
 
 }  // namespace sondrix

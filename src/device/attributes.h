@@ -20,6 +20,11 @@ struct Attributes {
 bool read_attributes(HashTable *array, const Device *device, Attributes &out);
 void free_attributes(Attributes &attributes);
 
+// The same for the device that handle holds, fetched again once the values are read: the
+// device, or null after a warning, with the script's exception, or with the engine's
+// TypeError when the error handler ended the handle.
+Device *read_attributes_for(zval *handle, Device *device, HashTable *array, Attributes &out);
+
 }  // namespace sondrix
 
 #endif

@@ -40,13 +40,8 @@ ZEND_FUNCTION(sondrix_context_create)
         RETURN_THROWS();
     }
     Attributes attributes;
-    if (!read_attributes(array, device, attributes)) {
-        RETURN_FALSE;  // or the error handler threw
-    }
-    // Converting the values may have run the script's error handler.
-    if (array && UNEXPECTED(!(device = DeviceHandle::refetch(handle)))) {
-        free_attributes(attributes);
-        RETURN_THROWS();
+    if (!(device = read_attributes_for(handle, device, array, attributes))) {
+        RETURN_FALSE;  // after the warning, or the exception
     }
     ALCcontext *al = alcCreateContext(device->al, attributes.list);
     free_attributes(attributes);

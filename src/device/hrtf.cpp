@@ -6,6 +6,24 @@
 
 using namespace sondrix;
 
+namespace {
+
+// The device that handle holds and its HRTF calls; null after the engine's TypeError or
+// the module's warning.
+const HrtfCalls *hrtf_device(zval *handle, Device *&device)
+{
+    if (UNEXPECTED(!(device = DeviceHandle::fetch(handle)))) {
+        return nullptr;
+    }
+    const HrtfCalls *calls = hrtf_calls(device->al);
+    if (!calls) {
+        warn_unsupported();
+    }
+    return calls;
+}
+
+}  // namespace
+
 ZEND_FUNCTION(sondrix_device_hrtfs)
 {
     zval *handle;
@@ -13,14 +31,10 @@ ZEND_FUNCTION(sondrix_device_hrtfs)
         Z_PARAM_RESOURCE(handle)
     ZEND_PARSE_PARAMETERS_END();
 
-    Device *device = DeviceHandle::fetch(handle);
-    if (UNEXPECTED(!device)) {
-        RETURN_THROWS();
-    }
-    const HrtfCalls *calls = hrtf_calls(device->al);
+    Device *device;
+    const HrtfCalls *calls = hrtf_device(handle, device);
     if (!calls) {
-        warn_unsupported();
-        RETURN_FALSE;
+        RETURN_FALSE;  // after the warning, or the exception
     }
     ALCint count = 0;
     alcGetIntegerv(device->al, ALC_NUM_HRTF_SPECIFIERS_SOFT, 1, &count);
@@ -41,22 +55,11 @@ ZEND_FUNCTION(sondrix_device_reset)
         Z_PARAM_ARRAY_HT(array)
     ZEND_PARSE_PARAMETERS_END();
 
-    Device *device = DeviceHandle::fetch(handle);
-    if (UNEXPECTED(!device)) {
-        RETURN_THROWS();
-    }
-    const HrtfCalls *calls = hrtf_calls(device->al);
-    if (!calls) {
-        warn_unsupported();
-        RETURN_FALSE;
-    }
+    Device *device;
+    const HrtfCalls *calls = hrtf_device(handle, device);
     Attributes attributes;
-    if (!read_attributes(array, device, attributes)) {
-        RETURN_FALSE;  // or the error handler threw
-    }
-    if (array && UNEXPECTED(!(device = DeviceHandle::refetch(handle)))) {
-        free_attributes(attributes);
-        RETURN_THROWS();
+    if (!calls || !(device = read_attributes_for(handle, device, array, attributes))) {
+        RETURN_FALSE;  // after the warning, or the exception
     }
     ALCboolean reset = calls->reset(device->al, attributes.list);
     free_attributes(attributes);
