@@ -738,6 +738,139 @@ const AL_INVALID_OPERATION = UNKNOWN;
 const AL_OUT_OF_MEMORY = UNKNOWN;
 
 /**
+ * Source property: playback position in seconds (float). Set before play, it reads 0 until play.
+ * @var int
+ * @cvalue AL_SEC_OFFSET
+ */
+const AL_SEC_OFFSET = UNKNOWN;
+
+/**
+ * Source property: playback position in sample frames.
+ * @var int
+ * @cvalue AL_SAMPLE_OFFSET
+ */
+const AL_SAMPLE_OFFSET = UNKNOWN;
+
+/**
+ * Source property: playback position in bytes, rounded to a whole frame.
+ * @var int
+ * @cvalue AL_BYTE_OFFSET
+ */
+const AL_BYTE_OFFSET = UNKNOWN;
+
+/**
+ * Source property (read only): AL_STATIC, AL_STREAMING or AL_UNDETERMINED.
+ * @var int
+ * @cvalue AL_SOURCE_TYPE
+ */
+const AL_SOURCE_TYPE = UNKNOWN;
+
+/**
+ * Source type: it plays one buffer attached with AL_BUFFER.
+ * @var int
+ * @cvalue AL_STATIC
+ */
+const AL_STATIC = UNKNOWN;
+
+/**
+ * Source type: it plays queued buffers.
+ * @var int
+ * @cvalue AL_STREAMING
+ */
+const AL_STREAMING = UNKNOWN;
+
+/**
+ * Source type: it holds no buffer.
+ * @var int
+ * @cvalue AL_UNDETERMINED
+ */
+const AL_UNDETERMINED = UNKNOWN;
+
+/**
+ * Source property (read only): buffers in the queue, processed ones included.
+ * @var int
+ * @cvalue AL_BUFFERS_QUEUED
+ */
+const AL_BUFFERS_QUEUED = UNKNOWN;
+
+/**
+ * Source property (read only): queued buffers played to the end, ready to unqueue.
+ * @var int
+ * @cvalue AL_BUFFERS_PROCESSED
+ */
+const AL_BUFFERS_PROCESSED = UNKNOWN;
+
+/**
+ * Source property: play a multichannel buffer straight to the matching output channels (true or false).
+ * @var int
+ * @cvalue AL_DIRECT_CHANNELS_SOFT
+ */
+const AL_DIRECT_CHANNELS_SOFT = UNKNOWN;
+
+/**
+ * Source property: the resampler, 0 to AL_NUM_RESAMPLERS_SOFT - 1.
+ * @var int
+ * @cvalue AL_SOURCE_RESAMPLER_SOFT
+ */
+const AL_SOURCE_RESAMPLER_SOFT = UNKNOWN;
+
+/**
+ * Source property: AL_TRUE, AL_FALSE or AL_AUTO_SOFT (spatialise mono buffers only, the default).
+ * @var int
+ * @cvalue AL_SOURCE_SPATIALIZE_SOFT
+ */
+const AL_SOURCE_SPATIALIZE_SOFT = UNKNOWN;
+
+/**
+ * Value of AL_SOURCE_SPATIALIZE_SOFT: spatialise mono buffers, play others as they are.
+ * @var int
+ * @cvalue AL_AUTO_SOFT
+ */
+const AL_AUTO_SOFT = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float mono, -1.0 to 1.0.
+ * @var int
+ * @cvalue AL_FORMAT_MONO_FLOAT32
+ */
+const AL_FORMAT_MONO_FLOAT32 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float stereo, interleaved.
+ * @var int
+ * @cvalue AL_FORMAT_STEREO_FLOAT32
+ */
+const AL_FORMAT_STEREO_FLOAT32 = UNKNOWN;
+
+/**
+ * PCM format: 16-bit, 4 channels.
+ * @var int
+ * @cvalue AL_FORMAT_QUAD16
+ */
+const AL_FORMAT_QUAD16 = UNKNOWN;
+
+/**
+ * PCM format: 16-bit, 5.1 (6 channels).
+ * @var int
+ * @cvalue AL_FORMAT_51CHN16
+ */
+const AL_FORMAT_51CHN16 = UNKNOWN;
+
+/**
+ * PCM format: 16-bit, 6.1 (7 channels).
+ * @var int
+ * @cvalue AL_FORMAT_61CHN16
+ */
+const AL_FORMAT_61CHN16 = UNKNOWN;
+
+/**
+ * PCM format: 16-bit, 7.1 (8 channels).
+ * @var int
+ * @cvalue AL_FORMAT_71CHN16
+ */
+const AL_FORMAT_71CHN16 = UNKNOWN;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  * @return resource|false a "Sondrix(Device)" handle
@@ -802,8 +935,11 @@ function sondrix_buffer_create() {}
 function sondrix_buffer_get($buffer, int $property): int|false {}
 
 /**
- * Loads raw PCM: an AL_FORMAT_* format, a non-empty string of samples, 8000 to 48000 Hz.
- * Warns "Invalid format.", "Invalid frequency." or "Invalid data length." and returns false otherwise.
+ * Loads raw PCM: AL_FORMAT_MONO8, AL_FORMAT_MONO16, AL_FORMAT_STEREO8, AL_FORMAT_STEREO16,
+ * AL_FORMAT_MONO_FLOAT32, AL_FORMAT_STEREO_FLOAT32, AL_FORMAT_QUAD16, AL_FORMAT_51CHN16,
+ * AL_FORMAT_61CHN16 or AL_FORMAT_71CHN16; a non-empty string of whole sample frames;
+ * 8000 to 48000 Hz. Warns "Invalid format.", "Invalid frequency." or "Invalid data
+ * length." (empty, over 2 GiB, or not whole frames) and returns false otherwise.
  * @param resource $buffer
  */
 function sondrix_buffer_data($buffer, int $format, string $data, int $frequency): bool {}
@@ -829,8 +965,10 @@ function sondrix_source_create() {}
 function sondrix_source_get($source, int $property): int|float|array|false {}
 
 /**
- * Writes a source property. AL_BUFFER takes a buffer handle, the vector
- * properties an array with the keys 0, 1 and 2.
+ * Writes a source property. AL_BUFFER takes a buffer handle, or null to detach what the
+ * source holds (the library refuses both on a playing or paused source, and the source
+ * keeps what it held); the vector properties an array with the keys 0, 1 and 2.
+ * AL_SOURCE_TYPE, AL_BUFFERS_QUEUED and AL_BUFFERS_PROCESSED only read.
  * @param resource $source
  * @param resource|int|float|bool|string|array $value
  */
@@ -968,3 +1106,28 @@ function sondrix_context_set(int $property, mixed $value): bool {}
  * setter passed on (a negative gain, say).
  */
 function sondrix_error(): int {}
+
+/**
+ * Appends buffers, in order, to the source's queue, in one library call: streaming.
+ * Every argument after the source must be a live "Sondrix(Buffer)" handle (the engine's
+ * TypeError otherwise, and nothing is queued). The source holds each one until it is
+ * unqueued, the source is released, or the request ends. Warns "Buffer belongs to
+ * another device." and "Unable to queue buffers." when the library refuses (a buffer
+ * of another format or rate than the queue's, or a source playing a buffer attached
+ * with AL_BUFFER); nothing changes then.
+ * @param resource $source
+ * @param resource $buffer
+ * @param resource $buffers more buffers, queued after $buffer
+ */
+function sondrix_source_queue($source, $buffer, ...$buffers): bool {}
+
+/**
+ * Takes up to $count processed buffers (all that are processed for null) off the front
+ * of the queue and returns their handles, oldest first: the same resources that were
+ * queued. A handle released with sondrix_buffer_destroy() while queued is left out, and
+ * its buffer deleted. Nothing processed: an empty array. Warns "Invalid count." for a
+ * negative count.
+ * @param resource $source
+ * @return list<resource>|false
+ */
+function sondrix_source_unqueue($source, ?int $count = null): array|false {}

@@ -1,4 +1,5 @@
 #include "src/module/handles.h"
+#include "src/buffer/formats.h"
 #include <climits>
 
 using namespace sondrix;
@@ -41,7 +42,8 @@ ZEND_FUNCTION(sondrix_buffer_data)
         Z_PARAM_LONG(frequency)
     ZEND_PARSE_PARAMETERS_END();
 
-    if (format < AL_FORMAT_MONO8 || format > AL_FORMAT_STEREO16) {
+    uint32_t frame_bytes = format_frame_bytes(format);
+    if (!frame_bytes) {
         warn("Invalid format.");
         RETURN_FALSE;
     }
@@ -50,8 +52,8 @@ ZEND_FUNCTION(sondrix_buffer_data)
         RETURN_FALSE;
     }
     // The library counts bytes in a signed 32-bit size: a longer string would reach it
-    // as a wrapped count and load other bytes.
-    if (ZSTR_LEN(data) == 0 || ZSTR_LEN(data) > INT_MAX) {
+    // as a wrapped count and load other bytes. Part of a frame it refuses silently.
+    if (ZSTR_LEN(data) == 0 || ZSTR_LEN(data) > INT_MAX || ZSTR_LEN(data) % frame_bytes) {
         warn("Invalid data length.");
         RETURN_FALSE;
     }

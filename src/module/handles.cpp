@@ -1,4 +1,5 @@
 #include "src/module/handles.h"
+#include "src/source/holds.h"
 
 int le_device, le_context, le_buffer, le_source;
 
@@ -80,19 +81,21 @@ void context_dtor(zend_resource *res)
     drop(context);
 }
 
+// A buffer that a source still plays stays in the library until the last source lets go.
 void buffer_dtor(zend_resource *res)
 {
     if (auto *buffer = static_cast<Buffer *>(res->ptr)) {
-        within(buffer->owner, [buffer] { alDeleteBuffers(1, &buffer->name); });
-        drop(buffer->owner);
-        efree(buffer);
+        buffer->ended = true;
+        give_back_if_unheld(buffer);
     }
 }
 
+// The source goes first, so that the library no longer counts its buffers as in use.
 void source_dtor(zend_resource *res)
 {
     if (auto *source = static_cast<Source *>(res->ptr)) {
         within(source->owner, [source] { alDeleteSources(1, &source->name); });
+        let_go_all(source);
         drop(source->owner);
         efree(source);
     }

@@ -24,11 +24,22 @@ inline constexpr char source_type_name[] = "Sondrix(Source)";
 struct Buffer {
     ALuint name;
     Device *owner;
+    uint32_t holds;  // sources that play it, once for each time it is attached or queued
+    bool ended;      // the script's handle has ended; the record lives on while held
+};
+
+// One buffer that a source holds: its resource, referenced by the hold, and its record,
+// which outlives a resource that the script ended.
+struct Held {
+    zend_resource *res;
+    Buffer *buffer;
 };
 
 struct Source {
     ALuint name;
     Context *owner;
+    Held *held;  // what the source plays, oldest first (src/source/holds.h)
+    uint32_t held_count, held_room;
 };
 
 // Record is what the resource holds, in request memory, owned by the handle.
@@ -113,12 +124,16 @@ inline void act_on_handle(INTERNAL_FUNCTION_PARAMETERS)
 inline void adopt(Buffer *buffer)
 {
     buffer->owner = buffer->name && current_device ? current_device : &no_device;
+    buffer->holds = 0;
+    buffer->ended = false;
     retain(buffer->owner);
 }
 
 inline void adopt(Source *source)
 {
     source->owner = source->name && current ? current : &no_context;
+    source->held = nullptr;
+    source->held_count = source->held_room = 0;
     retain(source->owner);
 }
 

@@ -1,6 +1,8 @@
 #include "src/module/handles.h"
 #include "src/module/convert.h"
 #include "src/module/property_table.h"
+#include "src/source/holds.h"
+#include <AL/alext.h>
 
 using namespace sondrix;
 
@@ -8,8 +10,9 @@ namespace {
 
 using K = PropertyKind;
 
-// The getter answers integer, float and vector; the setter also looping and buffer.
-constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_MAX_DISTANCE> source_properties{
+// The getter answers integer, float and vector; the setter also looping and buffer, and
+// refuses the integers that only read.
+constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_DIRECT_CHANNELS_SOFT> source_properties{
     {AL_SOURCE_RELATIVE, K::integer, 1},
     {AL_CONE_INNER_ANGLE, K::floating, 1},
     {AL_CONE_OUTER_ANGLE, K::floating, 1},
@@ -27,7 +30,58 @@ constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_MAX_DISTANCE> source_properties{
     {AL_ROLLOFF_FACTOR, K::floating, 1},
     {AL_CONE_OUTER_GAIN, K::floating, 1},
     {AL_MAX_DISTANCE, K::floating, 1},
+    {AL_SEC_OFFSET, K::floating, 1},
+    {AL_SAMPLE_OFFSET, K::integer, 1},
+    {AL_BYTE_OFFSET, K::integer, 1},
+    {AL_SOURCE_TYPE, K::integer, 1, false},
+    {AL_BUFFERS_QUEUED, K::integer, 1, false},
+    {AL_BUFFERS_PROCESSED, K::integer, 1, false},
+    {AL_DIRECT_CHANNELS_SOFT, K::integer, 1},
 };
+
+// Codes of extensions, far from the others.
+constexpr Property source_extension_properties[] = {
+    {AL_SOURCE_RESAMPLER_SOFT, K::integer},
+    {AL_SOURCE_SPATIALIZE_SOFT, K::integer},
+    {AL_DISTANCE_MODEL, K::integer},  // used where AL_SOURCE_DISTANCE_MODEL is enabled
+};
+
+PropertySlot find_source_property(zend_long code)
+{
+    PropertySlot slot = source_properties.find(code);
+    return EXPECTED(slot.kind != K::none) ? slot : find_property(source_extension_properties, code);
+}
+
+// Attaches a buffer, or with null detaches what the source holds, and holds what the
+// source then plays. The library refuses the change on a playing or paused source, so
+// what the source holds is read back rather than assumed.
+void attach(Source *source, zval *value, Buffer *buffer)
+{
+    ALint want = buffer ? static_cast<ALint>(buffer->name) : 0;
+    ALint now = -1, queued = -1;
+    within(source->owner, [&] {
+        alSourcei(source->name, AL_BUFFER, want);
+        alGetSourcei(source->name, AL_BUFFER, &now);
+        alGetSourcei(source->name, AL_BUFFERS_QUEUED, &queued);
+    });
+    if (now != want || queued != (buffer ? 1 : 0)) {
+        return;
+    }
+    // Hold the new one before letting go of the old: it may be the same buffer.
+    Held *old = source->held;
+    uint32_t count = source->held_count;
+    source->held = nullptr;
+    source->held_count = source->held_room = 0;
+    if (buffer) {
+        hold(source, Z_RES_P(value), buffer);
+    }
+    for (uint32_t i = 0; i < count; i++) {
+        let_go(old[i]);
+    }
+    if (old) {
+        efree(old);
+    }
+}
 
 constexpr uint32_t source_vector_size = 3;
 
@@ -49,7 +103,7 @@ ZEND_FUNCTION(sondrix_source_get)
     // Outputs start at zero: the library writes nothing without a context, and a source
     // that went with its context is not asked.
     ALenum code = static_cast<ALenum>(property);
-    switch (source_properties.find(property).kind) {
+    switch (find_source_property(property).kind) {
     case K::integer: {
         ALint value = 0;
         within(source->owner, [&] { alGetSourcei(source->name, code, &value); });
@@ -87,28 +141,39 @@ ZEND_FUNCTION(sondrix_source_set)
         RETURN_THROWS();
     }
     ALenum code = static_cast<ALenum>(property);
-    switch (source_properties.find(property).kind) {
+    PropertySlot slot = find_source_property(property);
+    switch (slot.kind) {
     case K::buffer: {
-        if (Z_TYPE_P(value) != IS_RESOURCE) {
-            warn("Non resource passed while setting buffer.");
-            RETURN_FALSE;
+        Buffer *buffer = nullptr;  // null detaches
+        if (Z_TYPE_P(value) != IS_NULL) {
+            if (Z_TYPE_P(value) != IS_RESOURCE) {
+                warn("Non resource passed while setting buffer.");
+                RETURN_FALSE;
+            }
+            if (UNEXPECTED(!(buffer = BufferHandle::fetch(value)))) {
+                RETURN_THROWS();
+            }
         }
-        Buffer *buffer = BufferHandle::fetch(value);
-        if (UNEXPECTED(!buffer)) {
-            RETURN_THROWS();
+        if (!reachable(source->owner)) {
+            RETURN_TRUE;  // gone with its context
         }
         // The library would take the name as one of this device's buffers.
-        if (UNEXPECTED(buffer->owner != source->owner->device) && reachable(source->owner)) {
+        if (buffer && UNEXPECTED(buffer->owner != source->owner->device)) {
             warn("Buffer belongs to another device.");
             RETURN_FALSE;
         }
-        within(source->owner, [&] { alSourcei(source->name, code, static_cast<ALint>(buffer->name)); });
+        attach(source, value, buffer);
         RETURN_TRUE;
     }
     // Converting may warn, and the script's error handler may then throw or end the
     // source: the source is fetched again before the library sees it.
-    case K::looping:  // a bool converts to 1 or 0, like the integer class
-    case K::integer: {
+    case K::integer:
+        if (UNEXPECTED(!slot.settable)) {
+            warn("Invalid property.");
+            RETURN_FALSE;
+        }
+        [[fallthrough]];
+    case K::looping: {  // a bool converts to 1 or 0, like the integer class
         ALint converted = to_int(value);
         if (UNEXPECTED(conversion_runs_code(value)) && !(source = SourceHandle::refetch(handle))) {
             RETURN_THROWS();

@@ -109,8 +109,9 @@ bool(false)
 Warning: sondrix_buffer_data(): Invalid data length. in %s on line %d
 bool(false)
 -- one byte of stereo16
-alBufferData(1, AL_FORMAT_STEREO16, 1 bytes 01, 22050)
-bool(true)
+
+Warning: sondrix_buffer_data(): Invalid data length. in %s on line %d
+bool(false)
 -- bad format, source handle
 
 Warning: sondrix_buffer_data(): Invalid format. in %s on line %d

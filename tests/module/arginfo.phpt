@@ -47,3 +47,5 @@ sondrix_device_error($device = ?) required 0: int
 sondrix_context_get(int $property) required 1: string|int|float|bool
 sondrix_context_set(int $property, mixed $value) required 2: bool
 sondrix_error() required 0: int
+sondrix_source_queue($source, $buffer, $buffers = ?) required 2: bool
+sondrix_source_unqueue($source, ?int $count = ?) required 1: array|false

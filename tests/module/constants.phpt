@@ -114,6 +114,25 @@ AL_INVALID_ENUM                       40962 0x0A002
 AL_INVALID_VALUE                      40963 0x0A003
 AL_INVALID_OPERATION                  40964 0x0A004
 AL_OUT_OF_MEMORY                      40965 0x0A005
+AL_SEC_OFFSET                          4132 0x01024
+AL_SAMPLE_OFFSET                       4133 0x01025
+AL_BYTE_OFFSET                         4134 0x01026
+AL_SOURCE_TYPE                         4135 0x01027
+AL_STATIC                              4136 0x01028
+AL_STREAMING                           4137 0x01029
+AL_UNDETERMINED                        4144 0x01030
+AL_BUFFERS_QUEUED                      4117 0x01015
+AL_BUFFERS_PROCESSED                   4118 0x01016
+AL_DIRECT_CHANNELS_SOFT                4147 0x01033
+AL_SOURCE_RESAMPLER_SOFT               4626 0x01212
+AL_SOURCE_SPATIALIZE_SOFT              4628 0x01214
+AL_AUTO_SOFT                              2 0x00002
+AL_FORMAT_MONO_FLOAT32                65552 0x10010
+AL_FORMAT_STEREO_FLOAT32              65553 0x10011
+AL_FORMAT_QUAD16                       4613 0x01205
+AL_FORMAT_51CHN16                      4619 0x0120B
+AL_FORMAT_61CHN16                      4622 0x0120E
+AL_FORMAT_71CHN16                      4625 0x01211
 bool(true)
 bool(true)
 bool(true)

@@ -47,6 +47,8 @@ sondrix_device_error
 sondrix_context_get
 sondrix_context_set
 sondrix_error
+sondrix_source_queue
+sondrix_source_unqueue
 
 Sondrix functions
 

@@ -16,7 +16,7 @@ foreach ($entries as [, $name, $params, $return]) {
     foreach ($f->getParameters() as $p) {
         // Handles are untyped resources in the engine; the reference calls them resource.
         $type = $p->getType() ? (string) $p->getType() : 'resource';
-        $doc[] = "$type \${$p->getName()}" . ($p->isOptional() ? ' = ?' : '');
+        $doc[] = $p->isVariadic() ? "$type ...\${$p->getName()}" : "$type \${$p->getName()}" . ($p->isOptional() ? ' = ?' : '');
     }
     if (implode(', ', $doc) !== $params) {
         echo "$name: the reference says ($params), the module ($", implode(', ', $doc), ")\n";
@@ -50,4 +50,4 @@ echo 'stub documents handles: ', substr_count($stub, '@param resource $'), ' par
 --EXPECT--
 functions in order: yes
 constants in order with their values: yes
-stub documents handles: 20 parameters, 5 returns
+stub documents handles: 24 parameters, 5 returns

@@ -1,5 +1,5 @@
 --TEST--
-Random calls with a fixed seed to all 21 functions: every refusal is a warning with false or the engine's exception
+Random calls with a fixed seed to every function: every refusal is a warning with false or the engine's exception
 --ENV--
 ALSOFT_DRIVERS=null
 --INI--
@@ -89,7 +89,8 @@ for ($i = 0; $i < $calls; $i++) {
         continue;
     }
     if ($warning !== null) {
-        if ($result !== false && !str_contains($warning, 'Passing null') && !str_contains($warning, 'could not be converted')) {
+        if ($result !== false && !str_contains($warning, 'Passing null') && !str_contains($warning, 'could not be converted')
+                && !str_contains($warning, 'Implicit conversion')) {   // the engine's deprecation, not a refusal
             echo "$f: warned '$warning' but returned ", var_export($result, true), "\n";
         }
         $warned++;

@@ -230,13 +230,16 @@ alSourcei(1, AL_SOURCE_STATE, 4114)
 bool(true)
 -- buffer: a live buffer handle only
 alSourcei(1, AL_BUFFER, 1)
+alGetSourcei(1, AL_BUFFER) = 1
+alGetSourcei(1, 4117) = 1
 bool(true)
 
 Warning: sondrix_source_set(): Non resource passed while setting buffer. in %s on line %d
 bool(false)
-
-Warning: sondrix_source_set(): Non resource passed while setting buffer. in %s on line %d
-bool(false)
+alSourcei(1, AL_BUFFER, 0)
+alGetSourcei(1, AL_BUFFER) = 0
+alGetSourcei(1, 4117) = 0
+bool(true)
 
 Warning: sondrix_source_set(): Non resource passed while setting buffer. in %s on line %d
 bool(false)
@@ -247,6 +250,8 @@ TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Buffer
 TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Buffer) resource
 -- codes that share a value: ALC_SYNC attaches, ALC_FREQUENCY loops
 alSourcei(1, AL_BUFFER, 1)
+alGetSourcei(1, AL_BUFFER) = 1
+alGetSourcei(1, 4117) = 1
 alSourcei(1, AL_LOOPING, 1)
 bool(true)
 bool(true)
@@ -275,7 +280,9 @@ bool(false)
 0: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 4107: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 4096: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
-4132: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
+4132: get alGetSourcef(1, 4132) = 0
+0.0, set alSourcef(1, 4132, 1)
+true
 513: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 -1: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 9223372036854775807: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
@@ -283,19 +290,19 @@ bool(false)
 -- the source handle is fetched before the property is looked at
 TypeError: sondrix_source_get(): supplied resource is not a valid Sondrix(Source) resource
 TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Source) resource
-alDeleteBuffers(1, [1])
 -- a released buffer cannot be attached
 TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Buffer) resource
 alDeleteSources(1, [1])
+alDeleteBuffers(1, [1])
 TypeError: sondrix_source_get(): supplied resource is not a valid Sondrix(Source) resource
 TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Source) resource
 -- engine errors
-alGenSources(1) = [%d]
+alGenSources(1) = [1]
 ArgumentCountError: sondrix_source_get() expects exactly 2 arguments, 1 given
 ArgumentCountError: sondrix_source_set() expects exactly 3 arguments, 2 given
 TypeError: sondrix_source_set(): Argument #2 ($property) must be of type int, string given
 TypeError: sondrix_source_get(): Argument #1 ($source) must be of type resource, null given
 -- end
-alDeleteSources(1, [%d])
+alDeleteSources(1, [1])
 alcDestroyContext(C1)
 alcCloseDevice(D1)

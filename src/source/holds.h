@@ -1,0 +1,29 @@
+// What a source holds while it uses it: the buffers it plays, attached or queued, in the
+// order the library plays them. Each hold keeps a reference to the buffer's resource, so
+// a handle that the script dropped lives on, and counts on the buffer's record, so a
+// handle that the script ended keeps its library buffer until the last hold goes. Effect
+// slots that a source sends to take the same path.
+#ifndef SONDRIX_HOLDS_H
+#define SONDRIX_HOLDS_H
+
+#include "src/module/handles.h"
+
+namespace sondrix {
+
+// Gives a buffer whose handle has ended back to the library, unless a source holds it.
+void give_back_if_unheld(Buffer *buffer);
+
+// Adds one hold at the end of the source's list.
+void hold(Source *source, zend_resource *res, Buffer *buffer);
+
+// Lets go of one hold: the buffer goes back to the library once its handle has ended
+// and no source holds it; the resource once no reference is left.
+void let_go(Held held);
+
+// Takes the source's whole list, leaving it empty, and lets go of it: after the
+// library's source has stopped using them (a new buffer attached, the source deleted).
+void let_go_all(Source *source);
+
+}  // namespace sondrix
+
+#endif

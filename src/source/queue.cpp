@@ -1,0 +1,131 @@
+// Streaming: buffers queued on a source, played in turn, taken off once processed.
+#include "src/source/holds.h"
+#include <cstring>
+
+using namespace sondrix;
+
+namespace {
+
+constexpr uint32_t names_room = 16;  // queued at once without request memory
+
+}  // namespace
+
+ZEND_FUNCTION(sondrix_source_queue)
+{
+    zval *handle, *first, *rest = nullptr;
+    uint32_t rest_count = 0;
+    ZEND_PARSE_PARAMETERS_START(2, -1)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_RESOURCE(first)
+        Z_PARAM_VARIADIC('*', rest, rest_count)
+    ZEND_PARSE_PARAMETERS_END();
+
+    Source *source = SourceHandle::fetch(handle);
+    if (UNEXPECTED(!source)) {
+        RETURN_THROWS();
+    }
+    // Every buffer is fetched before anything is queued: one that is not a live buffer
+    // is the engine's TypeError, and nothing changes.
+    uint32_t count = rest_count + 1;
+    auto argument = [&](uint32_t i) { return i ? &rest[i - 1] : first; };
+    for (uint32_t i = 0; i < count; i++) {
+        zval *arg = argument(i);
+        if (Z_TYPE_P(arg) != IS_RESOURCE) {
+            zend_argument_type_error(i + 2, "must be of type resource, %s given", zend_zval_type_name(arg));
+            RETURN_THROWS();
+        }
+        if (UNEXPECTED(!BufferHandle::fetch(arg))) {
+            RETURN_THROWS();
+        }
+    }
+    if (!reachable(source->owner)) {
+        RETURN_TRUE;  // gone with its context
+    }
+    ALuint room[names_room];
+    ALuint *names = count <= names_room ? room : static_cast<ALuint *>(safe_emalloc(count, sizeof(ALuint), 0));
+    bool foreign = false;
+    for (uint32_t i = 0; i < count; i++) {
+        Buffer *buffer = static_cast<Buffer *>(Z_RES_P(argument(i))->ptr);
+        foreign |= buffer->owner != source->owner->device;
+        names[i] = buffer->name;
+    }
+    ALint before = -1, after = -1;
+    if (!foreign) {
+        within(source->owner, [&] {
+            alGetSourcei(source->name, AL_BUFFERS_QUEUED, &before);
+            alSourceQueueBuffers(source->name, static_cast<ALsizei>(count), names);
+            alGetSourcei(source->name, AL_BUFFERS_QUEUED, &after);
+        });
+    }
+    if (names != room) {
+        efree(names);
+    }
+    if (foreign) {
+        warn("Buffer belongs to another device.");
+        RETURN_FALSE;
+    }
+    // The library takes all or none: another format or rate, or a static source, it refuses.
+    if (after != before + static_cast<ALint>(count)) {
+        warn("Unable to queue buffers.");
+        RETURN_FALSE;
+    }
+    for (uint32_t i = 0; i < count; i++) {
+        zend_resource *res = Z_RES_P(argument(i));
+        hold(source, res, static_cast<Buffer *>(res->ptr));
+    }
+    RETURN_TRUE;
+}
+
+ZEND_FUNCTION(sondrix_source_unqueue)
+{
+    zval *handle;
+    zend_long count = 0;
+    bool all = true;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_LONG_OR_NULL(count, all)
+    ZEND_PARSE_PARAMETERS_END();
+
+    Source *source = SourceHandle::fetch(handle);
+    if (UNEXPECTED(!source)) {
+        RETURN_THROWS();
+    }
+    if (!all && count < 0) {
+        warn("Invalid count.");
+        RETURN_FALSE;
+    }
+    ALint processed = 0;
+    within(source->owner, [&] { alGetSourcei(source->name, AL_BUFFERS_PROCESSED, &processed); });
+    uint32_t take = static_cast<uint32_t>(processed < 0 ? 0 : processed);
+    if (!all && static_cast<zend_ulong>(count) < take) {
+        take = static_cast<uint32_t>(count);
+    }
+    take = take < source->held_count ? take : source->held_count;
+    array_init_size(return_value, take);
+    if (take == 0) {
+        return;
+    }
+    ALuint room[names_room];
+    ALuint *names = take <= names_room ? room : static_cast<ALuint *>(safe_emalloc(take, sizeof(ALuint), 0));
+    within(source->owner, [&] { alSourceUnqueueBuffers(source->name, static_cast<ALsizei>(take), names); });
+    if (names != room) {
+        efree(names);
+    }
+    // The oldest holds are what came off. A handle the script still has goes back to it,
+    // with the hold's reference; one it ended is left out, and its buffer given back once
+    // no other source holds it.
+    Held *held = source->held;
+    for (uint32_t i = 0; i < take; i++) {
+        if (held[i].res->type == le_buffer) {
+            held[i].buffer->holds--;
+            zval zv;
+            ZVAL_RES(&zv, held[i].res);
+            zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &zv);
+        } else {
+            let_go(held[i]);
+        }
+    }
+    source->held_count -= take;
+    memmove(held, held + take, source->held_count * sizeof(Held));
+}
