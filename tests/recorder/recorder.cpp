@@ -144,6 +144,9 @@ const char *enum_name(ALenum e, char *out, size_t size)
         {AL_CONE_OUTER_GAIN, "AL_CONE_OUTER_GAIN"}, {AL_MAX_DISTANCE, "AL_MAX_DISTANCE"},
         {AL_FREQUENCY, "AL_FREQUENCY"}, {AL_BITS, "AL_BITS"}, {AL_CHANNELS, "AL_CHANNELS"},
         {AL_SIZE, "AL_SIZE"}, {AL_FORMAT_MONO8, "AL_FORMAT_MONO8"}, {AL_FORMAT_MONO16, "AL_FORMAT_MONO16"},
+        {AL_BUFFERS_QUEUED, "AL_BUFFERS_QUEUED"}, {AL_BUFFERS_PROCESSED, "AL_BUFFERS_PROCESSED"},
+        {AL_SEC_OFFSET, "AL_SEC_OFFSET"}, {AL_SAMPLE_OFFSET, "AL_SAMPLE_OFFSET"}, {AL_BYTE_OFFSET, "AL_BYTE_OFFSET"},
+        {AL_SOURCE_TYPE, "AL_SOURCE_TYPE"},
         {AL_FORMAT_STEREO8, "AL_FORMAT_STEREO8"}, {AL_FORMAT_STEREO16, "AL_FORMAT_STEREO16"},
     };
     for (const auto &n : names) {
@@ -349,6 +352,35 @@ AL_API void AL_APIENTRY alGetBufferi(ALuint buffer, ALenum param, ALint *value)
     LOCALS;
     real_alGetBufferi(buffer, param, value);
     say("alGetBufferi(%u, %s) = %d", buffer, E(param), *value);
+}
+
+// A list of buffer names as [1, 2, 3].
+const char *names(ALsizei n, const ALuint *list, char *out, size_t size)
+{
+    size_t used = snprintf(out, size, "[");
+    for (ALsizei i = 0; i < n && used < size; i++) {
+        used += snprintf(out + used, size - used, i ? ", %u" : "%u", list[i]);
+    }
+    if (used < size) {
+        snprintf(out + used, size - used, "]");
+    }
+    return out;
+}
+
+AL_API void AL_APIENTRY alSourceQueueBuffers(ALuint source, ALsizei n, const ALuint *buffers)
+{
+    REAL(alSourceQueueBuffers);
+    LOCALS;
+    say("alSourceQueueBuffers(%u, %d, %s)", source, n, names(n, buffers, vbuf, sizeof vbuf));
+    real_alSourceQueueBuffers(source, n, buffers);
+}
+
+AL_API void AL_APIENTRY alSourceUnqueueBuffers(ALuint source, ALsizei n, ALuint *buffers)
+{
+    REAL(alSourceUnqueueBuffers);
+    LOCALS;
+    real_alSourceUnqueueBuffers(source, n, buffers);
+    say("alSourceUnqueueBuffers(%u, %d) = %s", source, n, names(n, buffers, vbuf, sizeof vbuf));
 }
 
 #define PLAYBACK(fn)                                \

@@ -1,5 +1,5 @@
 --TEST--
-Churn: 100,000 buffer and source lifetimes, with data loaded and attached, leave request memory and RSS flat
+Churn: 100,000 buffer and source lifetimes, attached or queued, released in either order or dropped, leave request memory and RSS flat
 --SKIPIF--
 <?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory figures mean nothing under memcheck'); ?>
 --ENV--
@@ -20,14 +20,19 @@ $life = function (int $i) use ($pcm) {
     $buffer = sondrix_buffer_create();
     sondrix_buffer_data($buffer, AL_FORMAT_MONO16, $pcm, 22050);
     $source = sondrix_source_create();
-    sondrix_source_set($source, AL_BUFFER, $buffer);
+    $queued = intdiv($i, 6) % 2 === 1;
+    if ($queued) {
+        sondrix_source_queue($source, $buffer);
+    } else {
+        sondrix_source_set($source, AL_BUFFER, $buffer);
+    }
     sondrix_source_set($source, AL_POSITION, [$i, 0, 0]);
     if ($i % 3 === 0) {
         sondrix_source_play($source);
     }
-    // Released three ways: explicitly, by dropping the variables, and half of each. The
-    // source goes first: the library keeps a buffer that is still attached.
-    switch ($i % 3) {
+    // Released six ways: explicitly in either order, by dropping the variables, and mixes
+    // of the two. A buffer released first stays in the library until its source goes.
+    switch ($i % 6) {
         case 0:
             sondrix_source_destroy($source);
             sondrix_buffer_destroy($buffer);
@@ -37,6 +42,17 @@ $life = function (int $i) use ($pcm) {
             break;
         case 2:
             unset($source);
+            break;
+        case 3:
+            sondrix_buffer_destroy($buffer);
+            sondrix_source_destroy($source);
+            break;
+        case 4:
+            sondrix_buffer_destroy($buffer);
+            break;
+        case 5:
+            unset($buffer);
+            sondrix_source_destroy($source);
             break;
     }
 };
