@@ -58,6 +58,14 @@ printf("binaural: %d Hz, %d ch, %d bit float: %s, %.2f s, both ears: %s\n", $wav
 echo str_replace($dir, 'DIR', run('binaural.php', $input));
 echo str_replace($dir, 'DIR', run('binaural.php', "$dir/play.wav", "$dir/x.wav"));
 
+// Streaming: a 3 s file through four 0.1 s buffers; the render is as long as the file.
+$long = "$dir/long.wav";
+file_put_contents($long, wav_build(tone(3.0, 330.0, 550.0), RATE, 2, 16));
+echo preg_replace('/peak \d+ KiB/', 'peak N KiB', str_replace($dir, 'DIR', run('stream.php', '--out', "$dir/stream.wav", $long)));
+$m = measure(wav_channels(wav_load("$dir/stream.wav")));
+printf("stream: %.2f s sounding, %.0f Hz left, %.0f Hz right\n", $m['sounding'], round($m['left_hz'] / 10) * 10, round($m['right_hz'] / 10) * 10);
+echo run('stream.php');
+
 array_map('unlink', glob("$dir/*"));
 rmdir($dir);
 ?>
@@ -88,3 +96,10 @@ exit 2
 usage: php binaural.php [--turns N] IN.wav OUT.wav
 exit 1
 DIR/play.wav: stereo; only a mono sound can be placed around the listener
+exit 0
+Streaming DIR/long.wav: 3.00 s, 44100 Hz, stereo, 516 KiB of samples through 4 buffers of 17 KiB
+Played to the end; memory at its peak N KiB for a file of 516 KiB
+Rendered %f s of audio to DIR/stream.wav in %f s: %s times faster than real time
+stream: 3.00 s sounding, 330 Hz left, 550 Hz right
+exit 2
+usage: php stream.php [--out FILE.wav] SOUND.wav

@@ -12,7 +12,7 @@ $examples = realpath(__DIR__ . '/../../examples');
 $tmp = sys_get_temp_dir() . '/sondrix-web-' . getmypid();
 mkdir($tmp);
 $env = ['TMPDIR' => $tmp, 'PATH' => getenv('PATH')];
-$requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php'];
+$requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php', 'stream.php'];
 
 // A page's body with the varying figures taken out, and what is wrong with it.
 function page(string $body, string $tmp): string
@@ -76,6 +76,8 @@ play_wav.php: 200, text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE.wav] SOUND.wav
 binaural.php: 200, text/plain; charset=utf-8
 usage: php binaural.php [--turns N] IN.wav OUT.wav
+stream.php: 200, text/plain; charset=utf-8
+usage: php stream.php [--out FILE.wav] SOUND.wav
 == php-cgi
 orbit.php?seconds=0.5&out=%s: text/plain; charset=utf-8
 No audio device here: rendering to TMP/orbit.wav
@@ -90,4 +92,6 @@ play_wav.php: text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE.wav] SOUND.wav
 binaural.php: text/plain; charset=utf-8
 usage: php binaural.php [--turns N] IN.wav OUT.wav
+stream.php: text/plain; charset=utf-8
+usage: php stream.php [--out FILE.wav] SOUND.wav
 written: moving.wav orbit.png orbit.wav path.wav
