@@ -28,6 +28,8 @@ void alGetSourcefv(ALuint source, ALenum param, ALfloat *values);
 void alSourcePlay(ALuint source);
 void alSourceStop(ALuint source);
 void alBufferData(ALuint buffer, ALenum format, const void *data, ALsizei size, ALsizei freq);
+void alSourceQueueBuffers(ALuint source, ALsizei n, const ALuint *buffers);
+void alSourceUnqueueBuffers(ALuint source, ALsizei n, ALuint *buffers);
 C, 'libopenal.so.1');
 $cell = $al->new('ALuint');
 $al->alGenSources(1, FFI::addr($cell));
@@ -36,6 +38,25 @@ $al->alGenBuffers(1, FFI::addr($cell));
 $fb = $cell->cdata;
 
 $position = [1.0, 2.0, 3.0];
+
+// A stopped streaming source, for each side: a buffer queued on it counts as processed at once.
+$stopped_stream = function (callable $queue, callable $unqueue, callable $play, callable $stop) {
+    $queue(); $play(); $stop(); $unqueue();
+};
+$qs = sondrix_source_create();
+$qb = sondrix_buffer_create();
+sondrix_buffer_data($qb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 44100);
+$stopped_stream(fn() => sondrix_source_queue($qs, $qb), fn() => sondrix_source_unqueue($qs),
+    fn() => sondrix_source_play($qs), fn() => sondrix_source_stop($qs));
+$al->alGenSources(1, FFI::addr($cell));
+$fqs = $cell->cdata;
+$al->alGenBuffers(1, FFI::addr($cell));
+$fqb = $cell->cdata;
+$al->alBufferData($fqb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 1024, 44100);
+$fq = $al->new('ALuint');
+$fq->cdata = $fqb;
+$stopped_stream(fn() => $al->alSourceQueueBuffers($fqs, 1, FFI::addr($fq)), fn() => $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($fq)),
+    fn() => $al->alSourcePlay($fqs), fn() => $al->alSourceStop($fqs));
 
 // Each operation: [iterations, module, FFI written as a user would, C floor op].
 $ops = [
@@ -78,6 +99,18 @@ $ops = [
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { sondrix_source_play($s); sondrix_source_stop($s); } },
         function ($n) use ($al, $fs) { for ($i = 0; $i < $n; $i++) { $al->alSourcePlay($fs); $al->alSourceStop($fs); } },
         'play-stop'],
+    'queue + unqueue a buffer' => [100000,
+        function ($n) use ($qs, $qb) { for ($i = 0; $i < $n; $i++) { sondrix_source_queue($qs, $qb); $done = sondrix_source_unqueue($qs); } },
+        function ($n) use ($al, $fqs, $fqb) {
+            for ($i = 0; $i < $n; $i++) {
+                $c = $al->new('ALuint');
+                $c->cdata = $fqb;
+                $al->alSourceQueueBuffers($fqs, 1, FFI::addr($c));
+                $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($c));
+                $done = [$c->cdata];
+            }
+        },
+        'queue-unqueue'],
     'create + destroy buffer and source' => [50000,
         function ($n) {
             for ($i = 0; $i < $n; $i++) {

@@ -35,6 +35,18 @@ int main(int argc, char **argv)
     memset(data, 0x10, data_size);
     volatile float sink = 0;
     float position[3] = {1, 2, 3};
+    // A stopped streaming source: a buffer queued on it counts as processed at once.
+    ALuint queue_source = 0, queue_buffer = 0;
+    if (op == "queue-unqueue") {
+        static short samples[512];
+        alGenSources(1, &queue_source);
+        alGenBuffers(1, &queue_buffer);
+        alBufferData(queue_buffer, AL_FORMAT_MONO16, samples, sizeof samples, 44100);
+        alSourceQueueBuffers(queue_source, 1, &queue_buffer);
+        alSourcePlay(queue_source);
+        alSourceStop(queue_source);
+        alSourceUnqueueBuffers(queue_source, 1, &queue_buffer);
+    }
 
     // One untimed pass first, as the PHP side warms up: the library's first loads
     // allocate its storage.
@@ -66,6 +78,9 @@ int main(int argc, char **argv)
             alDeleteBuffers(1, &b);
             alGenSources(1, &s);
             alDeleteSources(1, &s);
+        } else if (op == "queue-unqueue") {
+            alSourceQueueBuffers(queue_source, 1, &queue_buffer);
+            alSourceUnqueueBuffers(queue_source, 1, &queue_buffer);
         } else if (data_size) {
             alBufferData(buffer, AL_FORMAT_MONO16, data, static_cast<ALsizei>(data_size), 44100);
         } else {
