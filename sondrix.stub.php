@@ -871,6 +871,13 @@ const AL_FORMAT_61CHN16 = UNKNOWN;
 const AL_FORMAT_71CHN16 = UNKNOWN;
 
 /**
+ * Capture device query: frames recorded and ready to read (what sondrix_capture_available() returns).
+ * @var int
+ * @cvalue ALC_CAPTURE_SAMPLES
+ */
+const ALC_CAPTURE_SAMPLES = UNKNOWN;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  * @return resource|false a "Sondrix(Device)" handle
@@ -1131,3 +1138,48 @@ function sondrix_source_queue($source, $buffer, ...$buffers): bool {}
  * @return list<resource>|false
  */
 function sondrix_source_unqueue($source, ?int $count = null): array|false {}
+
+/**
+ * Opens an input device for recording: the library's default when $name is null.
+ * $frames is the size of the library's ring, which holds what was recorded until it is
+ * read. Warns, in this order: "Invalid format." (a format of sondrix_buffer_data()),
+ * "Invalid frequency." (8000 to 192000 Hz), "Invalid frame count." (at least 1, at most
+ * 2,147,483,647 bytes), "Unable to open capture device.".
+ * @param int $frequency Hz
+ * @param int $format AL_FORMAT_MONO8, AL_FORMAT_MONO16, AL_FORMAT_STEREO8, AL_FORMAT_STEREO16, AL_FORMAT_MONO_FLOAT32, AL_FORMAT_STEREO_FLOAT32, ...
+ * @param int $frames sample frames the ring holds
+ * @return resource|false a "Sondrix(Capture)" handle
+ */
+function sondrix_capture_open(?string $name = null, int $frequency = 44100, int $format = AL_FORMAT_MONO16, int $frames = 44100) {}
+
+/**
+ * Starts recording into the ring.
+ * @param resource $capture
+ */
+function sondrix_capture_start($capture): bool {}
+
+/**
+ * Stops recording; what is in the ring can still be read.
+ * @param resource $capture
+ */
+function sondrix_capture_stop($capture): bool {}
+
+/**
+ * Frames recorded and ready to read (ALC_CAPTURE_SAMPLES).
+ * @param resource $capture
+ */
+function sondrix_capture_available($capture): int {}
+
+/**
+ * Reads up to $frames frames (every one ready for null) off the ring, oldest first, as a
+ * binary string in the device's format, written by the library straight into it: never
+ * more than are ready, "" when none are. Warns "Invalid frame count." for a negative count.
+ * @param resource $capture
+ */
+function sondrix_capture_read($capture, ?int $frames = null): string|false {}
+
+/**
+ * Ends a capture handle and closes the input device.
+ * @param resource $capture
+ */
+function sondrix_capture_close($capture): bool {}

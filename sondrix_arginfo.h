@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7ade2204c944605a4f4ed0407f745e88690a657d */
+ * Stub hash: 9b440727adeabb164bdbf32f5769cd88dc8ba142 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -130,6 +130,30 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_sondrix_source_unqueue, 0, 1, MA
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, count, IS_LONG, 1, "null")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_capture_open, 0, 0, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, name, IS_STRING, 1, "null")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, frequency, IS_LONG, 0, "44100")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, format, IS_LONG, 0, "AL_FORMAT_MONO16")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, frames, IS_LONG, 0, "44100")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_capture_start, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, capture)
+ZEND_END_ARG_INFO()
+
+#define arginfo_sondrix_capture_stop arginfo_sondrix_capture_start
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_capture_available, 0, 1, IS_LONG, 0)
+	ZEND_ARG_INFO(0, capture)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_sondrix_capture_read, 0, 1, MAY_BE_STRING|MAY_BE_FALSE)
+	ZEND_ARG_INFO(0, capture)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, frames, IS_LONG, 1, "null")
+ZEND_END_ARG_INFO()
+
+#define arginfo_sondrix_capture_close arginfo_sondrix_capture_start
+
 
 ZEND_FUNCTION(sondrix_device_open);
 ZEND_FUNCTION(sondrix_device_close);
@@ -164,6 +188,12 @@ ZEND_FUNCTION(sondrix_context_set);
 ZEND_FUNCTION(sondrix_error);
 ZEND_FUNCTION(sondrix_source_queue);
 ZEND_FUNCTION(sondrix_source_unqueue);
+ZEND_FUNCTION(sondrix_capture_open);
+ZEND_FUNCTION(sondrix_capture_start);
+ZEND_FUNCTION(sondrix_capture_stop);
+ZEND_FUNCTION(sondrix_capture_available);
+ZEND_FUNCTION(sondrix_capture_read);
+ZEND_FUNCTION(sondrix_capture_close);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -200,6 +230,12 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_error, arginfo_sondrix_error)
 	ZEND_FE(sondrix_source_queue, arginfo_sondrix_source_queue)
 	ZEND_FE(sondrix_source_unqueue, arginfo_sondrix_source_unqueue)
+	ZEND_FE(sondrix_capture_open, arginfo_sondrix_capture_open)
+	ZEND_FE(sondrix_capture_start, arginfo_sondrix_capture_start)
+	ZEND_FE(sondrix_capture_stop, arginfo_sondrix_capture_stop)
+	ZEND_FE(sondrix_capture_available, arginfo_sondrix_capture_available)
+	ZEND_FE(sondrix_capture_read, arginfo_sondrix_capture_read)
+	ZEND_FE(sondrix_capture_close, arginfo_sondrix_capture_close)
 	ZEND_FE_END
 };
 
@@ -329,4 +365,5 @@ static void register_sondrix_symbols(int module_number)
 	REGISTER_LONG_CONSTANT("AL_FORMAT_51CHN16", AL_FORMAT_51CHN16, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_FORMAT_61CHN16", AL_FORMAT_61CHN16, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_FORMAT_71CHN16", AL_FORMAT_71CHN16, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_CAPTURE_SAMPLES", ALC_CAPTURE_SAMPLES, CONST_PERSISTENT);
 }

@@ -91,17 +91,19 @@ function example_output(string $default_wav, ?string $out = null, int $rate = 44
 }
 
 /**
- * Whether the default device can be expected to open: a sound server's socket, a sound
- * card, or an output chosen by the library's configuration. Trying one that cannot
- * open fills standard error with the sound system's complaints.
+ * Whether the default output (or with $input, the default input) can be expected to
+ * open: a sound server's socket, a sound card, or a device chosen by the library's
+ * configuration. Trying one that cannot open fills standard error with the sound
+ * system's complaints.
  */
-function example_device_likely(): bool
+function example_device_likely(bool $input = false): bool
 {
     if (getenv('ALSOFT_DRIVERS') !== false || getenv('ALSOFT_CONF') !== false) {
         return true;
     }
     $runtime = getenv('XDG_RUNTIME_DIR') ?: '/run/user/' . (function_exists('posix_getuid') ? posix_getuid() : 0);
-    return glob('/dev/snd/pcmC*p') !== [] || file_exists("$runtime/pulse/native") || file_exists("$runtime/pipewire-0");
+    return glob('/dev/snd/pcmC*' . ($input ? 'c' : 'p')) !== [] || file_exists("$runtime/pulse/native")
+        || file_exists("$runtime/pipewire-0");
 }
 
 /**

@@ -1,7 +1,7 @@
 #include "src/module/handles.h"
 #include "src/source/holds.h"
 
-int le_device, le_context, le_buffer, le_source;
+int le_device, le_context, le_buffer, le_source, le_capture;
 
 namespace sondrix {
 
@@ -101,6 +101,14 @@ void source_dtor(zend_resource *res)
     }
 }
 
+void capture_dtor(zend_resource *res)
+{
+    if (auto *capture = static_cast<Capture *>(res->ptr)) {
+        alcCaptureCloseDevice(capture->al);
+        efree(capture);
+    }
+}
+
 }  // namespace
 
 zend_result register_handle_types(int module_number)
@@ -115,6 +123,7 @@ zend_result register_handle_types(int module_number)
         {&le_context, context_dtor, context_type_name},
         {&le_buffer, buffer_dtor, buffer_type_name},
         {&le_source, source_dtor, source_type_name},
+        {&le_capture, capture_dtor, capture_type_name},
     };
     // Stop at the first refusal: the types before it stay registered, the ones
     // after it are neither registered nor assigned.

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 // Written once at startup, only read afterwards.
-extern int le_device, le_context, le_buffer, le_source;
+extern int le_device, le_context, le_buffer, le_source, le_capture;
 
 zend_result register_handle_types(int module_number);
 
@@ -18,6 +18,7 @@ inline constexpr char device_type_name[] = "Sondrix(Device)";
 inline constexpr char context_type_name[] = "Sondrix(Context)";
 inline constexpr char buffer_type_name[] = "Sondrix(Buffer)";
 inline constexpr char source_type_name[] = "Sondrix(Source)";
+inline constexpr char capture_type_name[] = "Sondrix(Capture)";
 
 // A buffer or source: the library's name and the owner it was made in. Name 0 and the
 // no_* owner when no context was current: the library made nothing.
@@ -40,6 +41,12 @@ struct Source {
     Context *owner;
     Held *held;  // what the source plays, oldest first (src/source/holds.h)
     uint32_t held_count, held_room;
+};
+
+// An input device, and the bytes of one frame of what it records.
+struct Capture {
+    ALCdevice *al;
+    uint32_t frame_bytes;
 };
 
 // Record is what the resource holds, in request memory, owned by the handle.
@@ -76,6 +83,7 @@ using DeviceHandle = Handle<Device, le_device, device_type_name>;
 using ContextHandle = Handle<Context, le_context, context_type_name>;
 using BufferHandle = Handle<Buffer, le_buffer, buffer_type_name>;
 using SourceHandle = Handle<Source, le_source, source_type_name>;
+using CaptureHandle = Handle<Capture, le_capture, capture_type_name>;
 
 // Ends a handle now, whatever number of script variables hold it: the destructor runs
 // once, the resource is marked dead so every later fetch fails, and the variables

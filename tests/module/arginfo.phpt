@@ -49,3 +49,9 @@ sondrix_context_set(int $property, mixed $value) required 2: bool
 sondrix_error() required 0: int
 sondrix_source_queue($source, $buffer, $buffers = ?) required 2: bool
 sondrix_source_unqueue($source, ?int $count = ?) required 1: array|false
+sondrix_capture_open(?string $name = ?, int $frequency = ?, int $format = ?, int $frames = ?) required 0
+sondrix_capture_start($capture) required 1: bool
+sondrix_capture_stop($capture) required 1: bool
+sondrix_capture_available($capture) required 1: int
+sondrix_capture_read($capture, ?int $frames = ?) required 1: string|false
+sondrix_capture_close($capture) required 1: bool

@@ -133,6 +133,7 @@ AL_FORMAT_QUAD16                       4613 0x01205
 AL_FORMAT_51CHN16                      4619 0x0120B
 AL_FORMAT_61CHN16                      4622 0x0120E
 AL_FORMAT_71CHN16                      4625 0x01211
+ALC_CAPTURE_SAMPLES                     786 0x00312
 bool(true)
 bool(true)
 bool(true)

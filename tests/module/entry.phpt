@@ -49,6 +49,12 @@ sondrix_context_set
 sondrix_error
 sondrix_source_queue
 sondrix_source_unqueue
+sondrix_capture_open
+sondrix_capture_start
+sondrix_capture_stop
+sondrix_capture_available
+sondrix_capture_read
+sondrix_capture_close
 
 Sondrix functions
 

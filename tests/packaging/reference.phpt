@@ -50,4 +50,4 @@ echo 'stub documents handles: ', substr_count($stub, '@param resource $'), ' par
 --EXPECT--
 functions in order: yes
 constants in order with their values: yes
-stub documents handles: 24 parameters, 5 returns
+stub documents handles: 29 parameters, 6 returns

@@ -658,4 +658,49 @@ CAPABILITY(alDistanceModel)
 WORLD_FLOAT(alDopplerFactor)
 WORLD_FLOAT(alSpeedOfSound)
 
+// Capture devices are named D1, D2, ... with the output devices.
+ALC_API ALCdevice *ALC_APIENTRY alcCaptureOpenDevice(const ALCchar *name, ALCuint frequency, ALCenum format,
+                                                      ALCsizei frames)
+{
+    REAL(alcCaptureOpenDevice);
+    LOCALS;
+    char quoted[80];
+    if (name) {
+        snprintf(quoted, sizeof quoted, "\"%s\"", name);
+    }
+    ALCdevice *device = real_alcCaptureOpenDevice(name, frequency, format, frames);
+    if (device) {
+        devices.add(device);
+    }
+    say("alcCaptureOpenDevice(%s, %u, %s, %d) = %s", name ? quoted : "NULL", frequency, E(format), frames, D(device));
+    return device;
+}
+
+ALC_API ALCboolean ALC_APIENTRY alcCaptureCloseDevice(ALCdevice *device)
+{
+    REAL(alcCaptureCloseDevice);
+    LOCALS;
+    say("alcCaptureCloseDevice(%s)", D(device));
+    return real_alcCaptureCloseDevice(device);
+}
+
+#define CAPTURE(fn)                                 \
+    ALC_API void ALC_APIENTRY fn(ALCdevice *device) \
+    {                                               \
+        REAL(fn);                                   \
+        LOCALS;                                     \
+        say(#fn "(%s)", D(device));                 \
+        real_##fn(device);                          \
+    }
+CAPTURE(alcCaptureStart)
+CAPTURE(alcCaptureStop)
+
+ALC_API void ALC_APIENTRY alcCaptureSamples(ALCdevice *device, ALCvoid *buffer, ALCsizei frames)
+{
+    REAL(alcCaptureSamples);
+    LOCALS;
+    say("alcCaptureSamples(%s, %d)", D(device), frames);
+    real_alcCaptureSamples(device, buffer, frames);
+}
+
 }  // extern "C"

@@ -231,14 +231,14 @@ bool(true)
 -- buffer: a live buffer handle only
 alSourcei(1, AL_BUFFER, 1)
 alGetSourcei(1, AL_BUFFER) = 1
-alGetSourcei(1, 4117) = 1
+alGetSourcei(1, AL_BUFFERS_QUEUED) = 1
 bool(true)
 
 Warning: sondrix_source_set(): Non resource passed while setting buffer. in %s on line %d
 bool(false)
 alSourcei(1, AL_BUFFER, 0)
 alGetSourcei(1, AL_BUFFER) = 0
-alGetSourcei(1, 4117) = 0
+alGetSourcei(1, AL_BUFFERS_QUEUED) = 0
 bool(true)
 
 Warning: sondrix_source_set(): Non resource passed while setting buffer. in %s on line %d
@@ -251,7 +251,7 @@ TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Buffer
 -- codes that share a value: ALC_SYNC attaches, ALC_FREQUENCY loops
 alSourcei(1, AL_BUFFER, 1)
 alGetSourcei(1, AL_BUFFER) = 1
-alGetSourcei(1, 4117) = 1
+alGetSourcei(1, AL_BUFFERS_QUEUED) = 1
 alSourcei(1, AL_LOOPING, 1)
 bool(true)
 bool(true)
@@ -280,8 +280,8 @@ bool(false)
 0: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 4107: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 4096: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
-4132: get alGetSourcef(1, 4132) = 0
-0.0, set alSourcef(1, 4132, 1)
+4132: get alGetSourcef(1, AL_SEC_OFFSET) = 0
+0.0, set alSourcef(1, AL_SEC_OFFSET, 1)
 true
 513: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false
 -1: get  [sondrix_source_get(): Invalid property.]false, set  [sondrix_source_set(): Invalid property.]false

@@ -1,0 +1,51 @@
+<?php
+/**
+ * Records from the default input device into a WAV, showing the level as it goes.
+ *
+ *   php record.php [--seconds N] OUT.wav
+ *
+ * 16-bit mono at 44100 Hz, 5 s by default.
+ */
+require_once __DIR__ . '/wav.php';
+require_once __DIR__ . '/output.php';
+
+[$options, $rest] = example_options(['seconds'], ['seconds']);
+$seconds = (float) ($options['seconds'] ?? 5.0);
+$path = $rest[0] ?? null;
+if ($path === null || !($seconds > 0 && $seconds <= 3600)) {
+    example_exit('usage: php record.php [--seconds N] OUT.wav', 2);
+}
+$rate = 44100;
+$capture = example_device_likely(true) ? @sondrix_capture_open(null, $rate, AL_FORMAT_MONO16, $rate) : false;
+if ($capture === false) {
+    example_exit('No input device here: nothing to record from.');
+}
+try {
+    $wav = wav_writer_open($path, $rate, 1, ALC_SHORT_SOFT);
+} catch (WavException $e) {
+    example_exit($e->getMessage());
+}
+$total = (int) round($seconds * $rate);
+$step = intdiv($rate, 10);   // a level line every 0.1 s of sound
+$done = 0;
+sondrix_capture_start($capture);
+while ($done < $total) {
+    if (sondrix_capture_available($capture) < min($step, $total - $done)) {
+        usleep(10000);
+        continue;
+    }
+    $pcm = sondrix_capture_read($capture, min($step, $total - $done));
+    wav_writer_append($wav, $pcm);
+    $done += strlen($pcm) >> 1;
+    $sum = 0.0;
+    foreach (unpack('s*', $pcm) as $v) {
+        $sum += $v * $v;
+    }
+    $rms = sqrt($sum / max(1, strlen($pcm) >> 1)) / 32768;
+    printf("%5.1f s  %-40s %6.1f dBFS\n", $done / $rate, str_repeat('#', (int) round(40 * min(1, $rms * 4))),
+        20 * log10(max($rms, 1e-5)));
+}
+sondrix_capture_stop($capture);
+sondrix_capture_close($capture);
+wav_writer_close($wav);
+printf("Recorded %.1f s to %s\n", $done / $rate, $path);
