@@ -18,7 +18,8 @@ if test "$PHP_SONDRIX" != "no"; then
      src/device/query.cpp src/device/hrtf.cpp \
      src/buffer/buffer.cpp \
      src/source/source.cpp src/source/properties.cpp src/source/holds.cpp src/source/queue.cpp \
-     src/listener/listener.cpp src/world/world.cpp src/capture/capture.cpp],
+     src/listener/listener.cpp src/world/world.cpp src/capture/capture.cpp \
+     src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp],
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])

@@ -878,6 +878,923 @@ const AL_FORMAT_71CHN16 = UNKNOWN;
 const ALC_CAPTURE_SAMPLES = UNKNOWN;
 
 /**
+ * Effect property: the type, one of the AL_EFFECT_* types; changing it resets the parameters.
+ * @var int
+ * @cvalue AL_EFFECT_TYPE
+ */
+const AL_EFFECT_TYPE = UNKNOWN;
+
+/**
+ * Effect type: no effect.
+ * @var int
+ * @cvalue AL_EFFECT_NULL
+ */
+const AL_EFFECT_NULL = UNKNOWN;
+
+/**
+ * Effect type: reverb (the default of sondrix_effect_create).
+ * @var int
+ * @cvalue AL_EFFECT_REVERB
+ */
+const AL_EFFECT_REVERB = UNKNOWN;
+
+/**
+ * Effect type: EAX reverb, the reverb with the most parameters.
+ * @var int
+ * @cvalue AL_EFFECT_EAXREVERB
+ */
+const AL_EFFECT_EAXREVERB = UNKNOWN;
+
+/**
+ * Effect type: chorus.
+ * @var int
+ * @cvalue AL_EFFECT_CHORUS
+ */
+const AL_EFFECT_CHORUS = UNKNOWN;
+
+/**
+ * Effect type: distortion.
+ * @var int
+ * @cvalue AL_EFFECT_DISTORTION
+ */
+const AL_EFFECT_DISTORTION = UNKNOWN;
+
+/**
+ * Effect type: echo.
+ * @var int
+ * @cvalue AL_EFFECT_ECHO
+ */
+const AL_EFFECT_ECHO = UNKNOWN;
+
+/**
+ * Effect type: flanger.
+ * @var int
+ * @cvalue AL_EFFECT_FLANGER
+ */
+const AL_EFFECT_FLANGER = UNKNOWN;
+
+/**
+ * Effect type: frequency shifter.
+ * @var int
+ * @cvalue AL_EFFECT_FREQUENCY_SHIFTER
+ */
+const AL_EFFECT_FREQUENCY_SHIFTER = UNKNOWN;
+
+/**
+ * Effect type: vocal morpher, which this library does not render (sondrix_effect_create refuses it).
+ * @var int
+ * @cvalue AL_EFFECT_VOCAL_MORPHER
+ */
+const AL_EFFECT_VOCAL_MORPHER = UNKNOWN;
+
+/**
+ * Effect type: pitch shifter.
+ * @var int
+ * @cvalue AL_EFFECT_PITCH_SHIFTER
+ */
+const AL_EFFECT_PITCH_SHIFTER = UNKNOWN;
+
+/**
+ * Effect type: ring modulator.
+ * @var int
+ * @cvalue AL_EFFECT_RING_MODULATOR
+ */
+const AL_EFFECT_RING_MODULATOR = UNKNOWN;
+
+/**
+ * Effect type: auto-wah.
+ * @var int
+ * @cvalue AL_EFFECT_AUTOWAH
+ */
+const AL_EFFECT_AUTOWAH = UNKNOWN;
+
+/**
+ * Effect type: compressor.
+ * @var int
+ * @cvalue AL_EFFECT_COMPRESSOR
+ */
+const AL_EFFECT_COMPRESSOR = UNKNOWN;
+
+/**
+ * Effect type: four-band equalizer.
+ * @var int
+ * @cvalue AL_EFFECT_EQUALIZER
+ */
+const AL_EFFECT_EQUALIZER = UNKNOWN;
+
+/**
+ * Filter property: the type, AL_FILTER_LOWPASS, AL_FILTER_HIGHPASS or AL_FILTER_BANDPASS.
+ * @var int
+ * @cvalue AL_FILTER_TYPE
+ */
+const AL_FILTER_TYPE = UNKNOWN;
+
+/**
+ * Filter type: no filter.
+ * @var int
+ * @cvalue AL_FILTER_NULL
+ */
+const AL_FILTER_NULL = UNKNOWN;
+
+/**
+ * Filter type: low-pass (the default of sondrix_filter_create).
+ * @var int
+ * @cvalue AL_FILTER_LOWPASS
+ */
+const AL_FILTER_LOWPASS = UNKNOWN;
+
+/**
+ * Filter type: high-pass.
+ * @var int
+ * @cvalue AL_FILTER_HIGHPASS
+ */
+const AL_FILTER_HIGHPASS = UNKNOWN;
+
+/**
+ * Filter type: band-pass.
+ * @var int
+ * @cvalue AL_FILTER_BANDPASS
+ */
+const AL_FILTER_BANDPASS = UNKNOWN;
+
+/**
+ * Effect slot property (set only): the effect it renders, copied when set, or null to empty the slot.
+ * @var int
+ * @cvalue AL_EFFECTSLOT_EFFECT
+ */
+const AL_EFFECTSLOT_EFFECT = UNKNOWN;
+
+/**
+ * Effect slot property (float): output gain, from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EFFECTSLOT_GAIN
+ */
+const AL_EFFECTSLOT_GAIN = UNKNOWN;
+
+/**
+ * Effect slot property (int): whether sends to it adjust for distance (AL_TRUE, the default, or AL_FALSE).
+ * @var int
+ * @cvalue AL_EFFECTSLOT_AUXILIARY_SEND_AUTO
+ */
+const AL_EFFECTSLOT_AUXILIARY_SEND_AUTO = UNKNOWN;
+
+/**
+ * No effect slot.
+ * @var int
+ * @cvalue AL_EFFECTSLOT_NULL
+ */
+const AL_EFFECTSLOT_NULL = UNKNOWN;
+
+/**
+ * Source property (set only): the filter on the dry path, copied when set, or null.
+ * @var int
+ * @cvalue AL_DIRECT_FILTER
+ */
+const AL_DIRECT_FILTER = UNKNOWN;
+
+/**
+ * Source property (set only): a send, [effect slot or null, send number from 0, filter or null]; the source holds the slot while it sends to it.
+ * @var int
+ * @cvalue AL_AUXILIARY_SEND_FILTER
+ */
+const AL_AUXILIARY_SEND_FILTER = UNKNOWN;
+
+/**
+ * Source property (float): air absorption, from 0.0 to 10.0, default 0.0.
+ * @var int
+ * @cvalue AL_AIR_ABSORPTION_FACTOR
+ */
+const AL_AIR_ABSORPTION_FACTOR = UNKNOWN;
+
+/**
+ * Source property (float): rolloff of the sends with distance, from 0.0 to 10.0, default 0.0.
+ * @var int
+ * @cvalue AL_ROOM_ROLLOFF_FACTOR
+ */
+const AL_ROOM_ROLLOFF_FACTOR = UNKNOWN;
+
+/**
+ * Source property (float): high-frequency gain outside the outer cone, from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_CONE_OUTER_GAINHF
+ */
+const AL_CONE_OUTER_GAINHF = UNKNOWN;
+
+/**
+ * Source property (int): whether the dry path's high frequencies adjust automatically (AL_TRUE, the default).
+ * @var int
+ * @cvalue AL_DIRECT_FILTER_GAINHF_AUTO
+ */
+const AL_DIRECT_FILTER_GAINHF_AUTO = UNKNOWN;
+
+/**
+ * Source property (int): whether the sends' gain adjusts automatically (AL_TRUE, the default).
+ * @var int
+ * @cvalue AL_AUXILIARY_SEND_FILTER_GAIN_AUTO
+ */
+const AL_AUXILIARY_SEND_FILTER_GAIN_AUTO = UNKNOWN;
+
+/**
+ * Source property (int): whether the sends' high frequencies adjust automatically (AL_TRUE, the default).
+ * @var int
+ * @cvalue AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO
+ */
+const AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO = UNKNOWN;
+
+/**
+ * Listener property (float): metres per world unit, for air absorption and reverb, default 1.0.
+ * @var int
+ * @cvalue AL_METERS_PER_UNIT
+ */
+const AL_METERS_PER_UNIT = UNKNOWN;
+
+/**
+ * Value of AL_CHORUS_WAVEFORM.
+ * @var int
+ * @cvalue AL_CHORUS_WAVEFORM_SINUSOID
+ */
+const AL_CHORUS_WAVEFORM_SINUSOID = UNKNOWN;
+
+/**
+ * Value of AL_CHORUS_WAVEFORM (the default).
+ * @var int
+ * @cvalue AL_CHORUS_WAVEFORM_TRIANGLE
+ */
+const AL_CHORUS_WAVEFORM_TRIANGLE = UNKNOWN;
+
+/**
+ * Value of AL_FLANGER_WAVEFORM.
+ * @var int
+ * @cvalue AL_FLANGER_WAVEFORM_SINUSOID
+ */
+const AL_FLANGER_WAVEFORM_SINUSOID = UNKNOWN;
+
+/**
+ * Value of AL_FLANGER_WAVEFORM (the default).
+ * @var int
+ * @cvalue AL_FLANGER_WAVEFORM_TRIANGLE
+ */
+const AL_FLANGER_WAVEFORM_TRIANGLE = UNKNOWN;
+
+/**
+ * Value of the frequency shifter's directions (the default).
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_DIRECTION_DOWN
+ */
+const AL_FREQUENCY_SHIFTER_DIRECTION_DOWN = UNKNOWN;
+
+/**
+ * Value of the frequency shifter's directions.
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_DIRECTION_UP
+ */
+const AL_FREQUENCY_SHIFTER_DIRECTION_UP = UNKNOWN;
+
+/**
+ * Value of the frequency shifter's directions.
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_DIRECTION_OFF
+ */
+const AL_FREQUENCY_SHIFTER_DIRECTION_OFF = UNKNOWN;
+
+/**
+ * Value of AL_RING_MODULATOR_WAVEFORM (the default).
+ * @var int
+ * @cvalue AL_RING_MODULATOR_SINUSOID
+ */
+const AL_RING_MODULATOR_SINUSOID = UNKNOWN;
+
+/**
+ * Value of AL_RING_MODULATOR_WAVEFORM.
+ * @var int
+ * @cvalue AL_RING_MODULATOR_SAWTOOTH
+ */
+const AL_RING_MODULATOR_SAWTOOTH = UNKNOWN;
+
+/**
+ * Value of AL_RING_MODULATOR_WAVEFORM.
+ * @var int
+ * @cvalue AL_RING_MODULATOR_SQUARE
+ */
+const AL_RING_MODULATOR_SQUARE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_REVERB_DENSITY
+ */
+const AL_REVERB_DENSITY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_REVERB_DIFFUSION
+ */
+const AL_REVERB_DIFFUSION = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 0.32.
+ * @var int
+ * @cvalue AL_REVERB_GAIN
+ */
+const AL_REVERB_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 0.89.
+ * @var int
+ * @cvalue AL_REVERB_GAINHF
+ */
+const AL_REVERB_GAINHF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.1 to 20.0, default 1.49.
+ * @var int
+ * @cvalue AL_REVERB_DECAY_TIME
+ */
+const AL_REVERB_DECAY_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.1 to 2.0, default 0.83.
+ * @var int
+ * @cvalue AL_REVERB_DECAY_HFRATIO
+ */
+const AL_REVERB_DECAY_HFRATIO = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 3.16, default 0.05.
+ * @var int
+ * @cvalue AL_REVERB_REFLECTIONS_GAIN
+ */
+const AL_REVERB_REFLECTIONS_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.0 to 0.3, default 0.007.
+ * @var int
+ * @cvalue AL_REVERB_REFLECTIONS_DELAY
+ */
+const AL_REVERB_REFLECTIONS_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 10.0, default 1.26.
+ * @var int
+ * @cvalue AL_REVERB_LATE_REVERB_GAIN
+ */
+const AL_REVERB_LATE_REVERB_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.0 to 0.1, default 0.011.
+ * @var int
+ * @cvalue AL_REVERB_LATE_REVERB_DELAY
+ */
+const AL_REVERB_LATE_REVERB_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.892 to 1.0, default 0.994.
+ * @var int
+ * @cvalue AL_REVERB_AIR_ABSORPTION_GAINHF
+ */
+const AL_REVERB_AIR_ABSORPTION_GAINHF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 10.0, default 0.0.
+ * @var int
+ * @cvalue AL_REVERB_ROOM_ROLLOFF_FACTOR
+ */
+const AL_REVERB_ROOM_ROLLOFF_FACTOR = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_REVERB (integer): from AL_FALSE to AL_TRUE, default AL_TRUE.
+ * @var int
+ * @cvalue AL_REVERB_DECAY_HFLIMIT
+ */
+const AL_REVERB_DECAY_HFLIMIT = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_DENSITY
+ */
+const AL_EAXREVERB_DENSITY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_DIFFUSION
+ */
+const AL_EAXREVERB_DIFFUSION = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.32.
+ * @var int
+ * @cvalue AL_EAXREVERB_GAIN
+ */
+const AL_EAXREVERB_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.89.
+ * @var int
+ * @cvalue AL_EAXREVERB_GAINHF
+ */
+const AL_EAXREVERB_GAINHF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_GAINLF
+ */
+const AL_EAXREVERB_GAINLF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.1 to 20.0, default 1.49.
+ * @var int
+ * @cvalue AL_EAXREVERB_DECAY_TIME
+ */
+const AL_EAXREVERB_DECAY_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.1 to 2.0, default 0.83.
+ * @var int
+ * @cvalue AL_EAXREVERB_DECAY_HFRATIO
+ */
+const AL_EAXREVERB_DECAY_HFRATIO = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.1 to 2.0, default 1.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_DECAY_LFRATIO
+ */
+const AL_EAXREVERB_DECAY_LFRATIO = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 3.16, default 0.05.
+ * @var int
+ * @cvalue AL_EAXREVERB_REFLECTIONS_GAIN
+ */
+const AL_EAXREVERB_REFLECTIONS_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.0 to 0.3, default 0.007.
+ * @var int
+ * @cvalue AL_EAXREVERB_REFLECTIONS_DELAY
+ */
+const AL_EAXREVERB_REFLECTIONS_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (vector): three floats, a pan vector of length at most 1.
+ * @var int
+ * @cvalue AL_EAXREVERB_REFLECTIONS_PAN
+ */
+const AL_EAXREVERB_REFLECTIONS_PAN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 10.0, default 1.26.
+ * @var int
+ * @cvalue AL_EAXREVERB_LATE_REVERB_GAIN
+ */
+const AL_EAXREVERB_LATE_REVERB_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.0 to 0.1, default 0.011.
+ * @var int
+ * @cvalue AL_EAXREVERB_LATE_REVERB_DELAY
+ */
+const AL_EAXREVERB_LATE_REVERB_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (vector): three floats, a pan vector of length at most 1.
+ * @var int
+ * @cvalue AL_EAXREVERB_LATE_REVERB_PAN
+ */
+const AL_EAXREVERB_LATE_REVERB_PAN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.075 to 0.25, default 0.25.
+ * @var int
+ * @cvalue AL_EAXREVERB_ECHO_TIME
+ */
+const AL_EAXREVERB_ECHO_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_ECHO_DEPTH
+ */
+const AL_EAXREVERB_ECHO_DEPTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.04 to 4.0, default 0.25.
+ * @var int
+ * @cvalue AL_EAXREVERB_MODULATION_TIME
+ */
+const AL_EAXREVERB_MODULATION_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_MODULATION_DEPTH
+ */
+const AL_EAXREVERB_MODULATION_DEPTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.892 to 1.0, default 0.994.
+ * @var int
+ * @cvalue AL_EAXREVERB_AIR_ABSORPTION_GAINHF
+ */
+const AL_EAXREVERB_AIR_ABSORPTION_GAINHF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 1000.0 to 20000.0, default 5000.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_HFREFERENCE
+ */
+const AL_EAXREVERB_HFREFERENCE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 20.0 to 1000.0, default 250.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_LFREFERENCE
+ */
+const AL_EAXREVERB_LFREFERENCE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 10.0, default 0.0.
+ * @var int
+ * @cvalue AL_EAXREVERB_ROOM_ROLLOFF_FACTOR
+ */
+const AL_EAXREVERB_ROOM_ROLLOFF_FACTOR = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EAXREVERB (integer): from AL_FALSE to AL_TRUE, default AL_TRUE.
+ * @var int
+ * @cvalue AL_EAXREVERB_DECAY_HFLIMIT
+ */
+const AL_EAXREVERB_DECAY_HFLIMIT = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (integer): from 0 to 1, default 1.
+ * @var int
+ * @cvalue AL_CHORUS_WAVEFORM
+ */
+const AL_CHORUS_WAVEFORM = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (integer): from -180 to 180, default 90.
+ * @var int
+ * @cvalue AL_CHORUS_PHASE
+ */
+const AL_CHORUS_PHASE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (float): Hz; from 0.0 to 10.0, default 1.1.
+ * @var int
+ * @cvalue AL_CHORUS_RATE
+ */
+const AL_CHORUS_RATE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (float): from 0.0 to 1.0, default 0.1.
+ * @var int
+ * @cvalue AL_CHORUS_DEPTH
+ */
+const AL_CHORUS_DEPTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (float): from -1.0 to 1.0, default 0.25.
+ * @var int
+ * @cvalue AL_CHORUS_FEEDBACK
+ */
+const AL_CHORUS_FEEDBACK = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_CHORUS (float): seconds; from 0.0 to 0.016, default 0.016.
+ * @var int
+ * @cvalue AL_CHORUS_DELAY
+ */
+const AL_CHORUS_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_DISTORTION (float): from 0.0 to 1.0, default 0.2.
+ * @var int
+ * @cvalue AL_DISTORTION_EDGE
+ */
+const AL_DISTORTION_EDGE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_DISTORTION (float): from 0.01 to 1.0, default 0.05.
+ * @var int
+ * @cvalue AL_DISTORTION_GAIN
+ */
+const AL_DISTORTION_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 8000.0.
+ * @var int
+ * @cvalue AL_DISTORTION_LOWPASS_CUTOFF
+ */
+const AL_DISTORTION_LOWPASS_CUTOFF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 3600.0.
+ * @var int
+ * @cvalue AL_DISTORTION_EQCENTER
+ */
+const AL_DISTORTION_EQCENTER = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 3600.0.
+ * @var int
+ * @cvalue AL_DISTORTION_EQBANDWIDTH
+ */
+const AL_DISTORTION_EQBANDWIDTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_ECHO (float): seconds; from 0.0 to 0.207, default 0.1.
+ * @var int
+ * @cvalue AL_ECHO_DELAY
+ */
+const AL_ECHO_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_ECHO (float): seconds; from 0.0 to 0.404, default 0.1.
+ * @var int
+ * @cvalue AL_ECHO_LRDELAY
+ */
+const AL_ECHO_LRDELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_ECHO (float): from 0.0 to 0.99, default 0.5.
+ * @var int
+ * @cvalue AL_ECHO_DAMPING
+ */
+const AL_ECHO_DAMPING = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_ECHO (float): from 0.0 to 1.0, default 0.5.
+ * @var int
+ * @cvalue AL_ECHO_FEEDBACK
+ */
+const AL_ECHO_FEEDBACK = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_ECHO (float): from -1.0 to 1.0, default -1.0.
+ * @var int
+ * @cvalue AL_ECHO_SPREAD
+ */
+const AL_ECHO_SPREAD = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (integer): from 0 to 1, default 1.
+ * @var int
+ * @cvalue AL_FLANGER_WAVEFORM
+ */
+const AL_FLANGER_WAVEFORM = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (integer): from -180 to 180, default 0.
+ * @var int
+ * @cvalue AL_FLANGER_PHASE
+ */
+const AL_FLANGER_PHASE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (float): Hz; from 0.0 to 10.0, default 0.27.
+ * @var int
+ * @cvalue AL_FLANGER_RATE
+ */
+const AL_FLANGER_RATE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_FLANGER_DEPTH
+ */
+const AL_FLANGER_DEPTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (float): from -1.0 to 1.0, default -0.5.
+ * @var int
+ * @cvalue AL_FLANGER_FEEDBACK
+ */
+const AL_FLANGER_FEEDBACK = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FLANGER (float): seconds; from 0.0 to 0.004, default 0.002.
+ * @var int
+ * @cvalue AL_FLANGER_DELAY
+ */
+const AL_FLANGER_DELAY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (float): Hz; from 0.0 to 24000.0, default 0.0.
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_FREQUENCY
+ */
+const AL_FREQUENCY_SHIFTER_FREQUENCY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (integer): from 0 to 2, default 0.
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_LEFT_DIRECTION
+ */
+const AL_FREQUENCY_SHIFTER_LEFT_DIRECTION = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (integer): from 0 to 2, default 0.
+ * @var int
+ * @cvalue AL_FREQUENCY_SHIFTER_RIGHT_DIRECTION
+ */
+const AL_FREQUENCY_SHIFTER_RIGHT_DIRECTION = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_PITCH_SHIFTER (integer): semitones (coarse) or cents (fine); from -12 to 12, default 12.
+ * @var int
+ * @cvalue AL_PITCH_SHIFTER_COARSE_TUNE
+ */
+const AL_PITCH_SHIFTER_COARSE_TUNE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_PITCH_SHIFTER (integer): semitones (coarse) or cents (fine); from -50 to 50, default 0.
+ * @var int
+ * @cvalue AL_PITCH_SHIFTER_FINE_TUNE
+ */
+const AL_PITCH_SHIFTER_FINE_TUNE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_RING_MODULATOR (float): Hz; from 0.0 to 8000.0, default 440.0.
+ * @var int
+ * @cvalue AL_RING_MODULATOR_FREQUENCY
+ */
+const AL_RING_MODULATOR_FREQUENCY = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_RING_MODULATOR (float): Hz; from 0.0 to 24000.0, default 800.0.
+ * @var int
+ * @cvalue AL_RING_MODULATOR_HIGHPASS_CUTOFF
+ */
+const AL_RING_MODULATOR_HIGHPASS_CUTOFF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_RING_MODULATOR (integer): from 0 to 2, default 0.
+ * @var int
+ * @cvalue AL_RING_MODULATOR_WAVEFORM
+ */
+const AL_RING_MODULATOR_WAVEFORM = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_AUTOWAH (float): seconds; from 0.0001 to 1.0, default 0.06.
+ * @var int
+ * @cvalue AL_AUTOWAH_ATTACK_TIME
+ */
+const AL_AUTOWAH_ATTACK_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_AUTOWAH (float): seconds; from 0.0001 to 1.0, default 0.06.
+ * @var int
+ * @cvalue AL_AUTOWAH_RELEASE_TIME
+ */
+const AL_AUTOWAH_RELEASE_TIME = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_AUTOWAH (float): from 2.0 to 1000.0, default 1000.0.
+ * @var int
+ * @cvalue AL_AUTOWAH_RESONANCE
+ */
+const AL_AUTOWAH_RESONANCE = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_AUTOWAH (float): from 0.00003 to 31621.0, default 11.22.
+ * @var int
+ * @cvalue AL_AUTOWAH_PEAK_GAIN
+ */
+const AL_AUTOWAH_PEAK_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_COMPRESSOR (integer): from 0 to 1, default 1.
+ * @var int
+ * @cvalue AL_COMPRESSOR_ONOFF
+ */
+const AL_COMPRESSOR_ONOFF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_LOW_GAIN
+ */
+const AL_EQUALIZER_LOW_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 50.0 to 800.0, default 200.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_LOW_CUTOFF
+ */
+const AL_EQUALIZER_LOW_CUTOFF = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID1_GAIN
+ */
+const AL_EQUALIZER_MID1_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 200.0 to 3000.0, default 500.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID1_CENTER
+ */
+const AL_EQUALIZER_MID1_CENTER = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.01 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID1_WIDTH
+ */
+const AL_EQUALIZER_MID1_WIDTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID2_GAIN
+ */
+const AL_EQUALIZER_MID2_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 1000.0 to 8000.0, default 3000.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID2_CENTER
+ */
+const AL_EQUALIZER_MID2_CENTER = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.01 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_MID2_WIDTH
+ */
+const AL_EQUALIZER_MID2_WIDTH = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_HIGH_GAIN
+ */
+const AL_EQUALIZER_HIGH_GAIN = UNKNOWN;
+
+/**
+ * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 4000.0 to 16000.0, default 6000.0.
+ * @var int
+ * @cvalue AL_EQUALIZER_HIGH_CUTOFF
+ */
+const AL_EQUALIZER_HIGH_CUTOFF = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_LOWPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_LOWPASS_GAIN
+ */
+const AL_LOWPASS_GAIN = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_LOWPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_LOWPASS_GAINHF
+ */
+const AL_LOWPASS_GAINHF = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_HIGHPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_HIGHPASS_GAIN
+ */
+const AL_HIGHPASS_GAIN = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_HIGHPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_HIGHPASS_GAINLF
+ */
+const AL_HIGHPASS_GAINLF = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_BANDPASS_GAIN
+ */
+const AL_BANDPASS_GAIN = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_BANDPASS_GAINLF
+ */
+const AL_BANDPASS_GAINLF = UNKNOWN;
+
+/**
+ * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
+ * @var int
+ * @cvalue AL_BANDPASS_GAINHF
+ */
+const AL_BANDPASS_GAINHF = UNKNOWN;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  * @return resource|false a "Sondrix(Device)" handle
@@ -1183,3 +2100,110 @@ function sondrix_capture_read($capture, ?int $frames = null): string|false {}
  * @param resource $capture
  */
 function sondrix_capture_close($capture): bool {}
+
+/**
+ * Creates an effect in the current context's device: AL_EFFECT_REVERB, AL_EFFECT_EAXREVERB,
+ * AL_EFFECT_CHORUS, AL_EFFECT_DISTORTION, AL_EFFECT_ECHO, AL_EFFECT_FLANGER,
+ * AL_EFFECT_FREQUENCY_SHIFTER, AL_EFFECT_PITCH_SHIFTER, AL_EFFECT_RING_MODULATOR,
+ * AL_EFFECT_AUTOWAH, AL_EFFECT_COMPRESSOR, AL_EFFECT_EQUALIZER or AL_EFFECT_NULL. Warns
+ * "Unsupported effect type." for a type the library does not render, "Not supported by
+ * the audio library." without ALC_EXT_EFX.
+ * @return resource|false a "Sondrix(Effect)" handle
+ */
+function sondrix_effect_create(int $type = AL_EFFECT_REVERB) {}
+
+/**
+ * Sets AL_EFFECT_TYPE, or a parameter of the effect's type (the AL_REVERB_*,
+ * AL_EAXREVERB_*, AL_CHORUS_*, ... constants, whose docblocks give range and unit); the
+ * two pan vectors of the EAX reverb take arrays of three floats. Warns "Invalid
+ * property." for a code that is not a parameter of the effect's type, "Unsupported
+ * effect type.". Values out of range reach the library, which refuses them
+ * (sondrix_error()).
+ * @param resource $effect
+ * @param int|float|array $value
+ */
+function sondrix_effect_set($effect, int $property, mixed $value): bool {}
+
+/**
+ * Reads AL_EFFECT_TYPE or a parameter of the effect's type.
+ * @param resource $effect
+ * @return int|float|array<int,float>|false
+ */
+function sondrix_effect_get($effect, int $property): int|float|array|false {}
+
+/**
+ * Loads a reverb preset of the library by its lower-case name without the prefix
+ * ("concerthall", "castle_smallroom"; sondrix_effect_presets() lists them), as an EAX
+ * reverb, or a standard reverb where the library has no EAX reverb. Warns "Unknown preset.".
+ * @param resource $effect
+ */
+function sondrix_effect_preset($effect, string $name): bool {}
+
+/**
+ * The names of the reverb presets, for sondrix_effect_preset().
+ * @return list<string>
+ */
+function sondrix_effect_presets(): array {}
+
+/**
+ * Ends an effect handle and deletes the effect; slots keep the copy they took.
+ * @param resource $effect
+ */
+function sondrix_effect_destroy($effect): bool {}
+
+/**
+ * Creates a filter in the current context's device: AL_FILTER_LOWPASS, AL_FILTER_HIGHPASS
+ * or AL_FILTER_BANDPASS. Warns "Unsupported filter type." otherwise.
+ * @return resource|false a "Sondrix(Filter)" handle
+ */
+function sondrix_filter_create(int $type = AL_FILTER_LOWPASS) {}
+
+/**
+ * Sets AL_FILTER_TYPE or a parameter of the filter's type: AL_LOWPASS_GAIN,
+ * AL_LOWPASS_GAINHF, AL_HIGHPASS_GAIN, AL_HIGHPASS_GAINLF, AL_BANDPASS_GAIN,
+ * AL_BANDPASS_GAINLF, AL_BANDPASS_GAINHF (0.0 to 1.0). Warns "Invalid property.".
+ * @param resource $filter
+ * @param int|float $value
+ */
+function sondrix_filter_set($filter, int $property, mixed $value): bool {}
+
+/**
+ * Reads AL_FILTER_TYPE or a parameter of the filter's type.
+ * @param resource $filter
+ */
+function sondrix_filter_get($filter, int $property): int|float|false {}
+
+/**
+ * Ends a filter handle and deletes the filter; sources keep the copy they took.
+ * @param resource $filter
+ */
+function sondrix_filter_destroy($filter): bool {}
+
+/**
+ * Creates an effect slot in the current context: an effect renders there for the
+ * sources that send to it (AL_AUXILIARY_SEND_FILTER).
+ * @return resource|false a "Sondrix(EffectSlot)" handle
+ */
+function sondrix_slot_create() {}
+
+/**
+ * Sets AL_EFFECTSLOT_EFFECT (an effect handle, whose settings the slot copies now, or
+ * null to empty it), AL_EFFECTSLOT_GAIN (float) or AL_EFFECTSLOT_AUXILIARY_SEND_AUTO.
+ * Warns "Invalid property.".
+ * @param resource $slot
+ * @param resource|int|float|null $value
+ */
+function sondrix_slot_set($slot, int $property, mixed $value): bool {}
+
+/**
+ * Reads AL_EFFECTSLOT_GAIN or AL_EFFECTSLOT_AUXILIARY_SEND_AUTO. Warns "Invalid
+ * property." for AL_EFFECTSLOT_EFFECT, which only sets.
+ * @param resource $slot
+ */
+function sondrix_slot_get($slot, int $property): int|float|false {}
+
+/**
+ * Ends an effect slot handle. The slot stays in the library while a source sends to it.
+ * @param resource $slot
+ */
+function sondrix_slot_destroy($slot): bool {}

@@ -1,5 +1,6 @@
 #include "src/module/convert.h"
 #include "src/module/property_table.h"
+#include <AL/efx.h>
 
 using namespace sondrix;
 
@@ -14,6 +15,16 @@ constexpr PropertyTable<AL_POSITION, AL_ORIENTATION> listener_properties{
     {AL_ORIENTATION, K::vector, 6},  // at, then up
 };
 
+constexpr Property listener_extension_properties[] = {
+    {AL_METERS_PER_UNIT, K::floating},  // the effects extension's scale of distances
+};
+
+PropertySlot find_listener_property(zend_long code)
+{
+    PropertySlot slot = listener_properties.find(code);
+    return EXPECTED(slot.kind != K::none) ? slot : find_property(listener_extension_properties, code);
+}
+
 constexpr uint32_t listener_vector_room = 6;
 
 }  // namespace
@@ -26,7 +37,7 @@ ZEND_FUNCTION(sondrix_listener_get)
     ZEND_PARSE_PARAMETERS_END();
 
     ALenum code = static_cast<ALenum>(property);
-    PropertySlot slot = listener_properties.find(property);
+    PropertySlot slot = find_listener_property(property);
     switch (slot.kind) {
     case K::floating: {
         ALfloat value = 0.0f;  // without a current context the library writes nothing
@@ -55,7 +66,7 @@ ZEND_FUNCTION(sondrix_listener_set)
     ZEND_PARSE_PARAMETERS_END();
 
     ALenum code = static_cast<ALenum>(property);
-    PropertySlot slot = listener_properties.find(property);
+    PropertySlot slot = find_listener_property(property);
     switch (slot.kind) {
     case K::floating: {
         ALfloat converted = to_float(value);

@@ -1,7 +1,8 @@
 #include "src/module/handles.h"
 #include "src/source/holds.h"
+#include "src/effect/typed.h"
 
-int le_device, le_context, le_buffer, le_source, le_capture;
+int le_device, le_context, le_buffer, le_source, le_capture, le_effect, le_filter, le_slot;
 
 namespace sondrix {
 
@@ -96,6 +97,7 @@ void source_dtor(zend_resource *res)
     if (auto *source = static_cast<Source *>(res->ptr)) {
         within(source->owner, [source] { alDeleteSources(1, &source->name); });
         let_go_all(source);
+        let_go_sends(source);
         drop(source->owner);
         efree(source);
     }
@@ -106,6 +108,25 @@ void capture_dtor(zend_resource *res)
     if (auto *capture = static_cast<Capture *>(res->ptr)) {
         alcCaptureCloseDevice(capture->al);
         efree(capture);
+    }
+}
+
+void effect_dtor(zend_resource *res)
+{
+    typed_dtor(effect_kind, res);
+}
+
+void filter_dtor(zend_resource *res)
+{
+    typed_dtor(filter_kind, res);
+}
+
+// A slot that a source sends to stays in the library until the last send lets go.
+void slot_dtor(zend_resource *res)
+{
+    if (auto *slot = static_cast<Slot *>(res->ptr)) {
+        slot->ended = true;
+        give_back_if_unheld(slot);
     }
 }
 
@@ -124,6 +145,9 @@ zend_result register_handle_types(int module_number)
         {&le_buffer, buffer_dtor, buffer_type_name},
         {&le_source, source_dtor, source_type_name},
         {&le_capture, capture_dtor, capture_type_name},
+        {&le_effect, effect_dtor, effect_type_name},
+        {&le_filter, filter_dtor, filter_type_name},
+        {&le_slot, slot_dtor, slot_type_name},
     };
     // Stop at the first refusal: the types before it stay registered, the ones
     // after it are neither registered nor assigned.

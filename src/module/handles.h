@@ -8,7 +8,7 @@
 #include <type_traits>
 
 // Written once at startup, only read afterwards.
-extern int le_device, le_context, le_buffer, le_source, le_capture;
+extern int le_device, le_context, le_buffer, le_source, le_capture, le_effect, le_filter, le_slot;
 
 zend_result register_handle_types(int module_number);
 
@@ -19,28 +19,51 @@ inline constexpr char context_type_name[] = "Sondrix(Context)";
 inline constexpr char buffer_type_name[] = "Sondrix(Buffer)";
 inline constexpr char source_type_name[] = "Sondrix(Source)";
 inline constexpr char capture_type_name[] = "Sondrix(Capture)";
+inline constexpr char effect_type_name[] = "Sondrix(Effect)";
+inline constexpr char filter_type_name[] = "Sondrix(Filter)";
+inline constexpr char slot_type_name[] = "Sondrix(EffectSlot)";
 
-// A buffer or source: the library's name and the owner it was made in. Name 0 and the
-// no_* owner when no context was current: the library made nothing.
-struct Buffer {
-    ALuint name;
-    Device *owner;
-    uint32_t holds;  // sources that play it, once for each time it is attached or queued
+// What a source can hold while it uses it: a buffer it plays, an effect slot it sends to.
+struct Shared {
+    uint32_t holds;  // holds of sources, once for each time attached, queued or sent to
     bool ended;      // the script's handle has ended; the record lives on while held
 };
 
-// One buffer that a source holds: its resource, referenced by the hold, and its record,
+// A buffer, source, effect, filter or effect slot: the library's name and the owner it was
+// made in. Name 0 and the no_* owner when no context was current: the library made nothing.
+struct Buffer : Shared {
+    ALuint name;
+    Device *owner;
+};
+
+struct Slot : Shared {
+    ALuint name;
+    Context *owner;
+};
+
+struct Effect {
+    ALuint name;
+    Device *owner;
+    ALint type;  // which parameters it takes
+};
+
+using Filter = Effect;
+
+// One object that a source holds: its resource, referenced by the hold, and its record,
 // which outlives a resource that the script ended.
 struct Held {
     zend_resource *res;
-    Buffer *buffer;
+    Shared *object;
+    int kind;  // le_buffer or le_slot, which the resource no longer says once ended
 };
 
 struct Source {
     ALuint name;
     Context *owner;
-    Held *held;  // what the source plays, oldest first (src/source/holds.h)
+    Held *held;  // the buffers it plays, oldest first (src/source/holds.h)
     uint32_t held_count, held_room;
+    Held *sends;  // the effect slot of each send, or none; sends_room of them
+    uint32_t sends_room;
 };
 
 // An input device, and the bytes of one frame of what it records.
@@ -84,6 +107,9 @@ using ContextHandle = Handle<Context, le_context, context_type_name>;
 using BufferHandle = Handle<Buffer, le_buffer, buffer_type_name>;
 using SourceHandle = Handle<Source, le_source, source_type_name>;
 using CaptureHandle = Handle<Capture, le_capture, capture_type_name>;
+using EffectHandle = Handle<Effect, le_effect, effect_type_name>;
+using FilterHandle = Handle<Filter, le_filter, filter_type_name>;
+using SlotHandle = Handle<Slot, le_slot, slot_type_name>;
 
 // Ends a handle now, whatever number of script variables hold it: the destructor runs
 // once, the resource is marked dead so every later fetch fails, and the variables
@@ -140,9 +166,17 @@ inline void adopt(Buffer *buffer)
 inline void adopt(Source *source)
 {
     source->owner = source->name && current ? current : &no_context;
-    source->held = nullptr;
-    source->held_count = source->held_room = 0;
+    source->held = source->sends = nullptr;
+    source->held_count = source->held_room = source->sends_room = 0;
     retain(source->owner);
+}
+
+inline void adopt(Slot *slot)
+{
+    slot->owner = slot->name && current ? current : &no_context;
+    slot->holds = 0;
+    slot->ended = false;
+    retain(slot->owner);
 }
 
 // Buffers and sources: a zeroed name, one generated name, a new handle. Without a

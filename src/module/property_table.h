@@ -11,7 +11,7 @@
 
 namespace sondrix {
 
-enum class PropertyKind : uint8_t { none, integer, floating, vector, looping, buffer, boolean, string, render_format };
+enum class PropertyKind : uint8_t { none, integer, floating, vector, looping, buffer, boolean, string, render_format, handle, send };
 
 struct PropertySlot {
     PropertyKind kind = PropertyKind::none;

@@ -1,6 +1,17 @@
 #include "src/source/holds.h"
+#include "src/effect/efx.h"
 
 namespace sondrix {
+
+void give_back_if_unheld(Slot *slot)
+{
+    if (slot->holds || !slot->ended) {
+        return;
+    }
+    within(slot->owner, [slot] { efx()->delete_slots(1, &slot->name); });
+    drop(slot->owner);
+    efree(slot);
+}
 
 void give_back_if_unheld(Buffer *buffer)
 {
@@ -14,21 +25,31 @@ void give_back_if_unheld(Buffer *buffer)
     efree(buffer);
 }
 
-void hold(Source *source, zend_resource *res, Buffer *buffer)
+Held take_hold(zend_resource *res, int kind)
+{
+    auto *object = static_cast<Shared *>(res->ptr);
+    GC_ADDREF(res);
+    object->holds++;
+    return Held{res, object, kind};
+}
+
+void hold(Source *source, zend_resource *res)
 {
     if (source->held_count == source->held_room) {
         source->held_room = source->held_room ? 2 * source->held_room : 4;
         source->held = static_cast<Held *>(safe_erealloc(source->held, source->held_room, sizeof(Held), 0));
     }
-    GC_ADDREF(res);
-    buffer->holds++;
-    source->held[source->held_count++] = Held{res, buffer};
+    source->held[source->held_count++] = take_hold(res, le_buffer);
 }
 
 void let_go(Held held)
 {
-    held.buffer->holds--;
-    give_back_if_unheld(held.buffer);
+    held.object->holds--;
+    if (held.kind == le_buffer) {
+        give_back_if_unheld(static_cast<Buffer *>(held.object));
+    } else {
+        give_back_if_unheld(static_cast<Slot *>(held.object));
+    }
     // The hold's own reference. Where it was the last one, the handle ends now and its
     // destructor gives the buffer back, since no source holds it any more.
     zend_list_delete(held.res);
@@ -45,6 +66,22 @@ void let_go_all(Source *source)
     }
     if (held) {
         efree(held);
+    }
+}
+
+void let_go_sends(Source *source)
+{
+    Held *sends = source->sends;
+    uint32_t room = source->sends_room;
+    source->sends = nullptr;
+    source->sends_room = 0;
+    for (uint32_t i = 0; i < room; i++) {
+        if (sends[i].res) {
+            let_go(sends[i]);
+        }
+    }
+    if (sends) {
+        efree(sends);
     }
 }
 

@@ -10,11 +10,15 @@
 
 namespace sondrix {
 
-// Gives a buffer whose handle has ended back to the library, unless a source holds it.
+// Gives a buffer or slot whose handle has ended back to the library, unless a source holds it.
 void give_back_if_unheld(Buffer *buffer);
+void give_back_if_unheld(Slot *slot);
 
-// Adds one hold at the end of the source's list.
-void hold(Source *source, zend_resource *res, Buffer *buffer);
+// A new hold of the resource of a buffer or slot.
+Held take_hold(zend_resource *res, int kind);
+
+// Adds one hold at the end of the source's list of buffers.
+void hold(Source *source, zend_resource *res);
 
 // Lets go of one hold: the buffer goes back to the library once its handle has ended
 // and no source holds it; the resource once no reference is left.
@@ -23,6 +27,9 @@ void let_go(Held held);
 // Takes the source's whole list, leaving it empty, and lets go of it: after the
 // library's source has stopped using them (a new buffer attached, the source deleted).
 void let_go_all(Source *source);
+
+// Lets go of every slot the source sends to, and of its list: once the source is deleted.
+void let_go_sends(Source *source);
 
 }  // namespace sondrix
 

@@ -2,7 +2,9 @@
 #include "src/module/convert.h"
 #include "src/module/property_table.h"
 #include "src/source/holds.h"
+#include "src/effect/efx.h"
 #include <AL/alext.h>
+#include <cstring>
 
 using namespace sondrix;
 
@@ -44,7 +46,101 @@ constexpr Property source_extension_properties[] = {
     {AL_SOURCE_RESAMPLER_SOFT, K::integer},
     {AL_SOURCE_SPATIALIZE_SOFT, K::integer},
     {AL_DISTANCE_MODEL, K::integer},  // used where AL_SOURCE_DISTANCE_MODEL is enabled
+    {AL_DIRECT_FILTER, K::handle},
+    {AL_AUXILIARY_SEND_FILTER, K::send},
+    {AL_AIR_ABSORPTION_FACTOR, K::floating},
+    {AL_ROOM_ROLLOFF_FACTOR, K::floating},
+    {AL_CONE_OUTER_GAINHF, K::floating},
+    {AL_DIRECT_FILTER_GAINHF_AUTO, K::integer},
+    {AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, K::integer},
+    {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
 };
+
+// A filter handle or null, as the name the library takes: 0 for null. Null record after
+// the engine's TypeError or the module's warning.
+bool filter_value(zval *value, const Source *source, ALint &name)
+{
+    name = 0;
+    if (Z_TYPE_P(value) == IS_NULL) {
+        return true;
+    }
+    if (Z_TYPE_P(value) != IS_RESOURCE) {
+        zend_type_error("Filter must be of type Sondrix(Filter) resource or null, %s given", zend_zval_type_name(value));
+        return false;
+    }
+    Filter *filter = FilterHandle::fetch(value);
+    if (!filter) {
+        return false;
+    }
+    if (reachable(source->owner) && filter->owner != source->owner->device) {
+        warn("Filter belongs to another device.");
+        return false;
+    }
+    name = static_cast<ALint>(filter->name);
+    return true;
+}
+
+// [slot or null, send number, filter or null]: the slot is held while the send uses it.
+void set_send(Source *source, zval *handle, zval *value, zval *return_value)
+{
+    if (Z_TYPE_P(value) != IS_ARRAY) {
+        warn("Non array setting passed for array property.");
+        RETURN_FALSE;
+    }
+    zval *parts[3];
+    for (zend_ulong i = 0; i < 3; i++) {
+        if (!(parts[i] = zend_hash_index_find_deref(Z_ARRVAL_P(value), i))) {
+            php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
+            RETURN_FALSE;
+        }
+    }
+    ALint send = to_int(parts[1]);
+    if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
+        RETURN_THROWS();
+    }
+    Slot *slot = nullptr;
+    if (Z_TYPE_P(parts[0]) != IS_NULL) {
+        if (Z_TYPE_P(parts[0]) != IS_RESOURCE) {
+            zend_type_error("Effect slot must be of type Sondrix(EffectSlot) resource or null, %s given",
+                            zend_zval_type_name(parts[0]));
+            RETURN_THROWS();
+        }
+        if (!(slot = SlotHandle::fetch(parts[0]))) {
+            RETURN_THROWS();
+        }
+    }
+    ALint filter = 0;
+    if (!filter_value(parts[2], source, filter)) {
+        RETURN_FALSE;  // the warning, or the engine's TypeError
+    }
+    if (!reachable(source->owner)) {
+        RETURN_TRUE;  // gone with its context
+    }
+    if (slot && slot->owner != source->owner) {
+        warn("Effect slot belongs to another context.");
+        RETURN_FALSE;
+    }
+    ALCint sends = 0;
+    alcGetIntegerv(source->owner->device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    within(source->owner, [&] { alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, send, filter); });
+    // A send the device does not have: the library refused it, and nothing is held.
+    if (send < 0 || send >= sends) {
+        RETURN_TRUE;
+    }
+    if (static_cast<uint32_t>(send) >= source->sends_room) {
+        uint32_t room = static_cast<uint32_t>(sends);
+        source->sends = static_cast<Held *>(safe_erealloc(source->sends, room, sizeof(Held), 0));
+        memset(source->sends + source->sends_room, 0, (room - source->sends_room) * sizeof(Held));
+        source->sends_room = room;
+    }
+    Held old = source->sends[send];
+    source->sends[send] = slot ? take_hold(Z_RES_P(parts[0]), le_slot) : Held{};
+    if (old.res) {
+        let_go(old);
+    }
+    RETURN_TRUE;
+}
+
 
 PropertySlot find_source_property(zend_long code)
 {
@@ -73,7 +169,7 @@ void attach(Source *source, zval *value, Buffer *buffer)
     source->held = nullptr;
     source->held_count = source->held_room = 0;
     if (buffer) {
-        hold(source, Z_RES_P(value), buffer);
+        hold(source, Z_RES_P(value));
     }
     for (uint32_t i = 0; i < count; i++) {
         let_go(old[i]);
@@ -165,6 +261,20 @@ ZEND_FUNCTION(sondrix_source_set)
         attach(source, value, buffer);
         RETURN_TRUE;
     }
+    case K::handle: {  // the direct filter, copied by the library
+        ALint filter;
+        if (!filter_value(value, source, filter)) {
+            if (EG(exception)) {
+                RETURN_THROWS();
+            }
+            RETURN_FALSE;
+        }
+        within(source->owner, [&] { alSourcei(source->name, code, filter); });
+        RETURN_TRUE;
+    }
+    case K::send:
+        set_send(source, handle, value, return_value);
+        return;
     // Converting may warn, and the script's error handler may then throw or end the
     // source: the source is fetched again before the library sees it.
     case K::integer:

@@ -70,8 +70,7 @@ ZEND_FUNCTION(sondrix_source_queue)
         RETURN_FALSE;
     }
     for (uint32_t i = 0; i < count; i++) {
-        zend_resource *res = Z_RES_P(argument(i));
-        hold(source, res, static_cast<Buffer *>(res->ptr));
+        hold(source, Z_RES_P(argument(i)));
     }
     RETURN_TRUE;
 }
@@ -118,7 +117,7 @@ ZEND_FUNCTION(sondrix_source_unqueue)
     Held *held = source->held;
     for (uint32_t i = 0; i < take; i++) {
         if (held[i].res->type == le_buffer) {
-            held[i].buffer->holds--;
+            held[i].object->holds--;
             zval zv;
             ZVAL_RES(&zv, held[i].res);
             zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &zv);

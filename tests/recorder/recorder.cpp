@@ -703,4 +703,20 @@ ALC_API void ALC_APIENTRY alcCaptureSamples(ALCdevice *device, ALCvoid *buffer, 
     real_alcCaptureSamples(device, buffer, frames);
 }
 
+// The effects extension's entry points go to the real library unrecorded: the tests of
+// effects measure their sound.
+AL_API void *AL_APIENTRY alGetProcAddress(const ALchar *name)
+{
+    REAL(alGetProcAddress);
+    return refused(name) ? nullptr : real_alGetProcAddress(name);
+}
+
+AL_API void AL_APIENTRY alSource3i(ALuint source, ALenum param, ALint a, ALint b, ALint c)
+{
+    REAL(alSource3i);
+    LOCALS;
+    say("alSource3i(%u, %s, %d, %d, %d)", source, E(param), a, b, c);
+    real_alSource3i(source, param, a, b, c);
+}
+
 }  // extern "C"

@@ -1,0 +1,43 @@
+// The library's effects extension (EFX), looked up by name at first use. Effects and
+// filters belong to a device, effect slots to a context, like buffers and sources.
+#ifndef SONDRIX_EFX_H
+#define SONDRIX_EFX_H
+
+#include "src/module/handles.h"
+#include <AL/efx.h>
+
+namespace sondrix {
+
+struct EfxCalls {
+    LPALGENEFFECTS gen_effects;
+    LPALDELETEEFFECTS delete_effects;
+    LPALEFFECTI effecti;
+    LPALEFFECTF effectf;
+    LPALEFFECTFV effectfv;
+    LPALGETEFFECTI get_effecti;
+    LPALGETEFFECTF get_effectf;
+    LPALGETEFFECTFV get_effectfv;
+    LPALGENFILTERS gen_filters;
+    LPALDELETEFILTERS delete_filters;
+    LPALFILTERI filteri;
+    LPALFILTERF filterf;
+    LPALGETFILTERI get_filteri;
+    LPALGETFILTERF get_filterf;
+    LPALGENAUXILIARYEFFECTSLOTS gen_slots;
+    LPALDELETEAUXILIARYEFFECTSLOTS delete_slots;
+    LPALAUXILIARYEFFECTSLOTI sloti;
+    LPALAUXILIARYEFFECTSLOTF slotf;
+    LPALGETAUXILIARYEFFECTSLOTI get_sloti;
+    LPALGETAUXILIARYEFFECTSLOTF get_slotf;
+};
+
+// The entry points, or null where the library has none. Only called once a record of an
+// effect, filter or slot exists, which needed them.
+const EfxCalls *efx();
+
+// Whether the device offers the extension.
+bool efx_on(ALCdevice *device);
+
+}  // namespace sondrix
+
+#endif
