@@ -66,6 +66,16 @@ $m = measure(wav_channels(wav_load("$dir/stream.wav")));
 printf("stream: %.2f s sounding, %.0f Hz left, %.0f Hz right\n", $m['sounding'], round($m['left_hz'] / 10) * 10, round($m['right_hz'] / 10) * 10);
 echo run('stream.php');
 
+// Rooms: the tail grows from dry to a small room to a concert hall.
+$out = run('room.php', "$dir/room.wav");
+preg_match_all('/tail ([\d.]+) s/', $out, $tails);
+echo preg_replace('/tail [\d.]+ s/', 'tail T s', str_replace($dir, 'DIR', preg_replace('/in [\d.]+ s$/m', 'in T s', $out)));
+[$dry, $room, $hall] = array_map('floatval', $tails[1]);
+printf("tails: dry %s, small room %s, hall %s\n", $dry < 0.05 ? 'none' : $dry, $room > $dry && $room < 1 ? 'short' : $room,
+    $hall > 1.5 ? 'long' : $hall);
+$wav = wav_load("$dir/room.wav");
+printf("room.wav: %.1f s, %d bit float: %s\n", strlen($wav['data']) / 8 / $wav['frequency'], $wav['bits'], $wav['float'] ? 'yes' : 'no');
+
 array_map('unlink', glob("$dir/*"));
 rmdir($dir);
 ?>
@@ -103,3 +113,10 @@ Rendered %f s of audio to DIR/stream.wav in %f s: %s times faster than real time
 stream: 3.00 s sounding, 330 Hz left, 550 Hz right
 exit 2
 usage: php stream.php [--out FILE.wav] SOUND.wav
+exit 0
+dry             tail T s after the phrase
+a small room    tail T s after the phrase
+a concert hall  tail T s after the phrase
+Wrote 9.0 s to DIR/room.wav in T s
+tails: dry none, small room short, hall long
+room.wav: 9.0 s, 32 bit float: yes

@@ -55,3 +55,17 @@ sondrix_capture_stop($capture) required 1: bool
 sondrix_capture_available($capture) required 1: int
 sondrix_capture_read($capture, ?int $frames = ?) required 1: string|false
 sondrix_capture_close($capture) required 1: bool
+sondrix_effect_create(int $type = ?) required 0
+sondrix_effect_set($effect, int $property, mixed $value) required 3: bool
+sondrix_effect_get($effect, int $property) required 2: array|int|float|false
+sondrix_effect_preset($effect, string $name) required 2: bool
+sondrix_effect_presets() required 0: array
+sondrix_effect_destroy($effect) required 1: bool
+sondrix_filter_create(int $type = ?) required 0
+sondrix_filter_set($filter, int $property, mixed $value) required 3: bool
+sondrix_filter_get($filter, int $property) required 2: int|float|false
+sondrix_filter_destroy($filter) required 1: bool
+sondrix_slot_create() required 0
+sondrix_slot_set($slot, int $property, mixed $value) required 3: bool
+sondrix_slot_get($slot, int $property) required 2: int|float|false
+sondrix_slot_destroy($slot) required 1: bool

@@ -55,6 +55,20 @@ sondrix_capture_stop
 sondrix_capture_available
 sondrix_capture_read
 sondrix_capture_close
+sondrix_effect_create
+sondrix_effect_set
+sondrix_effect_get
+sondrix_effect_preset
+sondrix_effect_presets
+sondrix_effect_destroy
+sondrix_filter_create
+sondrix_filter_set
+sondrix_filter_get
+sondrix_filter_destroy
+sondrix_slot_create
+sondrix_slot_set
+sondrix_slot_get
+sondrix_slot_destroy
 
 Sondrix functions
 

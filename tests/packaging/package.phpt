@@ -80,4 +80,4 @@ roles: doc src test, as they should be
 version 0.3.0, license MIT
 pecl package: sondrix-0.3.0.tgz
 phpize, configure, make: built
-loads: 0.3.0 39
+loads: 0.3.0 53
