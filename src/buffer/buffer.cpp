@@ -13,12 +13,7 @@ ZEND_FUNCTION(sondrix_buffer_get)
 {
     zval *handle;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Buffer *buffer = BufferHandle::fetch(handle);
+    Buffer *buffer = parse_handle_int<BufferHandle>(execute_data, handle, property);
     if (UNEXPECTED(!buffer)) {
         RETURN_THROWS();
     }

@@ -90,12 +90,7 @@ ZEND_FUNCTION(sondrix_device_render)
 {
     zval *handle;
     zend_long frames;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(frames)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Device *device = DeviceHandle::fetch(handle);
+    Device *device = parse_handle_int<DeviceHandle>(execute_data, handle, frames);
     if (UNEXPECTED(!device)) {
         RETURN_THROWS();
     }

@@ -57,12 +57,7 @@ ZEND_FUNCTION(sondrix_device_get)
 {
     zval *handle;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Device *device = DeviceHandle::fetch(handle);
+    Device *device = parse_handle_int<DeviceHandle>(execute_data, handle, property);
     if (UNEXPECTED(!device)) {
         RETURN_THROWS();
     }

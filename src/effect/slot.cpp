@@ -40,13 +40,7 @@ ZEND_FUNCTION(sondrix_slot_set)
 {
     zval *handle, *value;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(3, 3)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Slot *slot = SlotHandle::fetch(handle);
+    Slot *slot = parse_handle_int_value<SlotHandle>(execute_data, handle, property, value);
     if (UNEXPECTED(!slot)) {
         RETURN_THROWS();
     }
@@ -99,12 +93,7 @@ ZEND_FUNCTION(sondrix_slot_get)
 {
     zval *handle;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Slot *slot = SlotHandle::fetch(handle);
+    Slot *slot = parse_handle_int<SlotHandle>(execute_data, handle, property);
     if (UNEXPECTED(!slot)) {
         RETURN_THROWS();
     }

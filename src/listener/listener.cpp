@@ -19,10 +19,15 @@ constexpr Property listener_extension_properties[] = {
     {AL_METERS_PER_UNIT, K::floating},  // the effects extension's scale of distances
 };
 
-PropertySlot find_listener_property(zend_long code)
+[[gnu::cold, gnu::noinline]] PropertySlot find_extension_property(zend_long code)
+{
+    return find_property(listener_extension_properties, code);
+}
+
+[[gnu::always_inline]] inline PropertySlot find_listener_property(zend_long code)
 {
     PropertySlot slot = listener_properties.find(code);
-    return EXPECTED(slot.kind != K::none) ? slot : find_property(listener_extension_properties, code);
+    return EXPECTED(slot.kind != K::none) ? slot : find_extension_property(code);
 }
 
 constexpr uint32_t listener_vector_room = 6;

@@ -154,6 +154,30 @@ inline void act_on_handle(INTERNAL_FUNCTION_PARAMETERS)
     RETURN_TRUE;
 }
 
+// The shape of the getters and setters of a handle: parse (handle, int[, mixed]) and
+// fetch. The record, or null once the engine has thrown.
+template <class Kind>
+inline typename Kind::record *parse_handle_int(zend_execute_data *execute_data, zval *&handle, zend_long &number)
+{
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_LONG(number)
+    ZEND_PARSE_PARAMETERS_END_EX(return nullptr);
+    return Kind::fetch(handle);
+}
+
+template <class Kind>
+inline typename Kind::record *parse_handle_int_value(zend_execute_data *execute_data, zval *&handle, zend_long &number,
+                                                     zval *&value)
+{
+    ZEND_PARSE_PARAMETERS_START(3, 3)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_LONG(number)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END_EX(return nullptr);
+    return Kind::fetch(handle);
+}
+
 // Who owns a new buffer or source: what is current, if the library gave it a name.
 inline void adopt(Buffer *buffer)
 {

@@ -142,10 +142,16 @@ void set_send(Source *source, zval *handle, zval *value, zval *return_value)
 }
 
 
-PropertySlot find_source_property(zend_long code)
+[[gnu::cold, gnu::noinline]] PropertySlot find_extension_property(zend_long code)
+{
+    return find_property(source_extension_properties, code);
+}
+
+// The common codes cost one index into the dense table, inline.
+[[gnu::always_inline]] inline PropertySlot find_source_property(zend_long code)
 {
     PropertySlot slot = source_properties.find(code);
-    return EXPECTED(slot.kind != K::none) ? slot : find_property(source_extension_properties, code);
+    return EXPECTED(slot.kind != K::none) ? slot : find_extension_property(code);
 }
 
 // Attaches a buffer, or with null detaches what the source holds, and holds what the
@@ -187,12 +193,7 @@ ZEND_FUNCTION(sondrix_source_get)
 {
     zval *handle;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Source *source = SourceHandle::fetch(handle);
+    Source *source = parse_handle_int<SourceHandle>(execute_data, handle, property);
     if (UNEXPECTED(!source)) {
         RETURN_THROWS();
     }
@@ -226,13 +227,7 @@ ZEND_FUNCTION(sondrix_source_set)
 {
     zval *handle, *value;
     zend_long property;
-    ZEND_PARSE_PARAMETERS_START(3, 3)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Source *source = SourceHandle::fetch(handle);
+    Source *source = parse_handle_int_value<SourceHandle>(execute_data, handle, property, value);
     if (UNEXPECTED(!source)) {
         RETURN_THROWS();
     }
