@@ -1,19 +1,25 @@
 <?php
 /**
- * Per-call cost of Sondrix next to PHP's FFI and to C, on the null output, in one run.
- * Run through bench/run, which builds what it needs. Options: --rounds N, --scale F
- * (multiplies the iteration counts; 0.01 for a smoke run).
+ * Per-call cost of Sondrix next to a bare built-in of the same shape, PHP's FFI and C, in
+ * one process: the C floor (floor_ops.c) is called through FFI once per loop, so module,
+ * FFI and C share one library instance, one context and one moment of the machine.
+ * Run through bench/run. Options: --rounds N, --scale F (iteration counts; 0.01 for a
+ * smoke run), --instructions (count with callgrind instead of timing).
+ *
+ * X = (module - C - loop) / (bare - loop): the module's cost above the library's, as a
+ * multiple of what any PHP call of that shape costs. 1 is the engine's floor.
  */
-$options = getopt('', ['rounds:', 'scale:', 'floor:']);
+$options = getopt('', ['rounds:', 'scale:', 'floor:', 'instructions', 'one:', 'n:']);
 $rounds = (int) ($options['rounds'] ?? 7);
 $scale = (float) ($options['scale'] ?? 1.0);
-$floor = $options['floor'] ?? __DIR__ . '/out/floor';
 
-$device = sondrix_device_open();
+// A loopback device: no mixer thread runs beside the loops, so counts are exact.
+$device = sondrix_device_open_loopback();
 $context = sondrix_context_create($device);
 sondrix_context_current($context);
 $s = sondrix_source_create();
 $b = sondrix_buffer_create();
+sondrix_buffer_data($b, AL_FORMAT_MONO16, str_repeat("\0", 1024), 44100);
 
 $al = FFI::cdef(<<<'C'
 typedef unsigned int ALuint; typedef int ALint; typedef int ALsizei; typedef int ALenum; typedef float ALfloat;
@@ -31,39 +37,50 @@ void alBufferData(ALuint buffer, ALenum format, const void *data, ALsizei size, 
 void alSourceQueueBuffers(ALuint source, ALsizei n, const ALuint *buffers);
 void alSourceUnqueueBuffers(ALuint source, ALsizei n, ALuint *buffers);
 C, 'libopenal.so.1');
+$c_floor = FFI::cdef(<<<'C'
+typedef unsigned int ALuint;
+double floor_set_gain(ALuint s, long n);
+double floor_set_position(ALuint s, long n);
+double floor_get_gain(ALuint s, long n);
+double floor_get_position(ALuint s, long n);
+double floor_play_stop(ALuint s, long n);
+double floor_create_destroy(ALuint s, long n);
+double floor_queue_unqueue(ALuint s, ALuint b, long n);
+double floor_data(ALuint b, const void *data, int size, long n);
+C, $options['floor'] ?? __DIR__ . '/out/floor_ops.so');
 $cell = $al->new('ALuint');
 $al->alGenSources(1, FFI::addr($cell));
 $fs = $cell->cdata;
 $al->alGenBuffers(1, FFI::addr($cell));
 $fb = $cell->cdata;
-
+$al->alBufferData($fb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 1024, 44100);
+$r = bare_create();
+$r2 = bare_create();
 $position = [1.0, 2.0, 3.0];
 
-// A stopped streaming source, for each side: a buffer queued on it counts as processed at once.
-$stopped_stream = function (callable $queue, callable $unqueue, callable $play, callable $stop) {
-    $queue(); $play(); $stop(); $unqueue();
-};
+// Stopped streaming sources: a buffer queued on one counts as processed at once.
 $qs = sondrix_source_create();
-$qb = sondrix_buffer_create();
-sondrix_buffer_data($qb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 44100);
-$stopped_stream(fn() => sondrix_source_queue($qs, $qb), fn() => sondrix_source_unqueue($qs),
-    fn() => sondrix_source_play($qs), fn() => sondrix_source_stop($qs));
+sondrix_source_queue($qs, $b);
+sondrix_source_play($qs);
+sondrix_source_stop($qs);
+sondrix_source_unqueue($qs);
 $al->alGenSources(1, FFI::addr($cell));
 $fqs = $cell->cdata;
-$al->alGenBuffers(1, FFI::addr($cell));
-$fqb = $cell->cdata;
-$al->alBufferData($fqb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 1024, 44100);
 $fq = $al->new('ALuint');
-$fq->cdata = $fqb;
-$stopped_stream(fn() => $al->alSourceQueueBuffers($fqs, 1, FFI::addr($fq)), fn() => $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($fq)),
-    fn() => $al->alSourcePlay($fqs), fn() => $al->alSourceStop($fqs));
+$fq->cdata = $fb;
+$al->alSourceQueueBuffers($fqs, 1, FFI::addr($fq));
+$al->alSourcePlay($fqs);
+$al->alSourceStop($fqs);
+$al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($fq));
 
-// Each operation: [iterations, module, FFI written as a user would, C floor op].
+// Each operation: iterations, then loops for the module, FFI as a user writes it, the
+// bare built-in of the same shape, and C (which times itself).
 $ops = [
     'set gain (float)' => [300000,
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { sondrix_source_set($s, AL_GAIN, 0.5); } },
         function ($n) use ($al, $fs) { for ($i = 0; $i < $n; $i++) { $al->alSourcef($fs, AL_GAIN, 0.5); } },
-        'set-gain'],
+        function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { bare_riz($r, AL_GAIN, 0.5); } },
+        fn($n) => $c_floor->floor_set_gain($fs, $n)],
     'set position (array of 3)' => [300000,
         function ($n) use ($s, $position) { for ($i = 0; $i < $n; $i++) { sondrix_source_set($s, AL_POSITION, $position); } },
         function ($n) use ($al, $fs, $position) {
@@ -74,7 +91,8 @@ $ops = [
                 $al->alSourcefv($fs, AL_POSITION, $v);
             }
         },
-        'set-position'],
+        function ($n) use ($r, $position) { for ($i = 0; $i < $n; $i++) { bare_riz($r, AL_POSITION, $position); } },
+        fn($n) => $c_floor->floor_set_position($fs, $n)],
     'get gain' => [300000,
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { $g = sondrix_source_get($s, AL_GAIN); } },
         function ($n) use ($al, $fs) {
@@ -84,7 +102,8 @@ $ops = [
                 $g = $f->cdata;
             }
         },
-        'get-gain'],
+        function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { $g = bare_ri_float($r, AL_GAIN); } },
+        fn($n) => $c_floor->floor_get_gain($fs, $n)],
     'get position' => [300000,
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { $p = sondrix_source_get($s, AL_POSITION); } },
         function ($n) use ($al, $fs) {
@@ -94,28 +113,31 @@ $ops = [
                 $p = [$v[0], $v[1], $v[2]];
             }
         },
-        'get-position'],
+        function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { $p = bare_ri_array($r, AL_POSITION); } },
+        fn($n) => $c_floor->floor_get_position($fs, $n)],
     'play + stop' => [100000,
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { sondrix_source_play($s); sondrix_source_stop($s); } },
         function ($n) use ($al, $fs) { for ($i = 0; $i < $n; $i++) { $al->alSourcePlay($fs); $al->alSourceStop($fs); } },
-        'play-stop'],
+        function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { bare_r($r); bare_r($r); } },
+        fn($n) => $c_floor->floor_play_stop($fs, $n)],
     'queue + unqueue a buffer' => [100000,
-        function ($n) use ($qs, $qb) { for ($i = 0; $i < $n; $i++) { sondrix_source_queue($qs, $qb); $done = sondrix_source_unqueue($qs); } },
-        function ($n) use ($al, $fqs, $fqb) {
+        function ($n) use ($qs, $b) { for ($i = 0; $i < $n; $i++) { sondrix_source_queue($qs, $b); $done = sondrix_source_unqueue($qs); } },
+        function ($n) use ($al, $fqs, $fb) {
             for ($i = 0; $i < $n; $i++) {
                 $c = $al->new('ALuint');
-                $c->cdata = $fqb;
+                $c->cdata = $fb;
                 $al->alSourceQueueBuffers($fqs, 1, FFI::addr($c));
                 $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($c));
                 $done = [$c->cdata];
             }
         },
-        'queue-unqueue'],
+        function ($n) use ($r, $r2) { for ($i = 0; $i < $n; $i++) { bare_riz($r, 0, $r2); $done = bare_ri_array($r, 0); } },
+        fn($n) => $c_floor->floor_queue_unqueue($fqs, $fb, $n)],
     'create + destroy buffer and source' => [50000,
         function ($n) {
             for ($i = 0; $i < $n; $i++) {
-                $b = sondrix_buffer_create(); sondrix_buffer_destroy($b);
-                $s = sondrix_source_create(); sondrix_source_destroy($s);
+                $x = sondrix_buffer_create(); sondrix_buffer_destroy($x);
+                $y = sondrix_source_create(); sondrix_source_destroy($y);
             }
         },
         function ($n) use ($al) {
@@ -125,15 +147,53 @@ $ops = [
                 $al->alGenSources(1, FFI::addr($c)); $al->alDeleteSources(1, FFI::addr($c));
             }
         },
-        'create-destroy'],
+        function ($n) { for ($i = 0; $i < $n; $i++) { $x = bare_create(); bare_close($x); $y = bare_create(); bare_close($y); } },
+        fn($n) => $c_floor->floor_create_destroy(0, $n)],
 ];
+$data_ops = [];
 foreach ([64 << 10 => 5000, 1 << 20 => 300, 16 << 20 => 30] as $bytes => $count) {
     $data = str_repeat("\x10", $bytes);
     $label = $bytes >= 1 << 20 ? ($bytes >> 20) . ' MiB' : ($bytes >> 10) . ' KiB';
-    $ops["buffer data $label"] = [$count,
+    $data_ops["buffer data $label"] = [$count, $bytes,
         function ($n) use ($b, $data) { for ($i = 0; $i < $n; $i++) { sondrix_buffer_data($b, AL_FORMAT_MONO16, $data, 44100); } },
         function ($n) use ($al, $fb, $data) { for ($i = 0; $i < $n; $i++) { $al->alBufferData($fb, AL_FORMAT_MONO16, $data, strlen($data), 44100); } },
-        "data-$bytes", $bytes];
+        fn($n) => $c_floor->floor_data($fb, $data, strlen($data), $n)];
+}
+$loop = function ($n) { for ($i = 0; $i < $n; $i++) { } };
+
+// --one OP:WHAT runs one loop, for callgrind to count (--instructions).
+if (isset($options['one'])) {
+    [$label, $what] = explode(':', $options['one']);
+    $n = (int) $options['n'];
+    $which = ['module' => 1, 'ffi' => 2, 'bare' => 3, 'c' => 4];
+    $what === 'loop' ? $loop($n) : $ops[$label][$which[$what]]($n);
+    exit(0);
+}
+
+if (isset($options['instructions'])) {
+    // Instructions per iteration: the difference of two loop lengths cancels start-up.
+    $count = function (string $label, string $what, int $n): int {
+        $out = tempnam(sys_get_temp_dir(), 'sondrix-callgrind');
+        $cmd = ['valgrind', '--tool=callgrind', "--callgrind-out-file=$out", PHP_BINARY,
+                ...explode(' ', (string) getenv('SONDRIX_PHP_ARGS')),
+                __FILE__, '--one', "$label:$what", '--n', (string) $n, '--floor', $GLOBALS['options']['floor'] ?? ''];
+        exec(implode(' ', array_map('escapeshellarg', $cmd)) . ' >/dev/null 2>&1');
+        preg_match('/^summary: (\d+)/m', (string) file_get_contents($out), $m);
+        unlink($out);
+        return (int) ($m[1] ?? 0);
+    };
+    $n = max(100, (int) (2000 * $scale));
+    $per = fn(string $label, string $what) => ($count($label, $what, 2 * $n) - $count($label, $what, $n)) / $n;
+    $loop_i = $per(array_key_first($ops), 'loop');
+    printf("empty loop %.1f instructions an iteration\n\n", $loop_i);
+    printf("%-36s %9s %9s %9s %9s %7s %9s\n", 'operation', 'module', 'bare', 'C', 'FFI', 'X', 'FFI/mod');
+    foreach ($ops as $label => $op) {
+        [$m, $bare, $c, $f] = [$per($label, 'module'), $per($label, 'bare'), $per($label, 'c'), $per($label, 'ffi')];
+        printf("%-36s %9.1f %9.1f %9.1f %9.1f %7.2f %9.2f\n", $label, $m, $bare, $c, $f,
+            ($m - $c - $loop_i) / max(1e-9, $bare - $loop_i), ($f - $c) / max(1e-9, $m - $c));
+    }
+    printf("\ninstructions an iteration (callgrind, all threads); C counted inside its own loop; X = (module - C - loop) / (bare - loop);\nFFI/mod = (FFI - C) / (module - C), the binding's own cost; %d and %d iterations\n", $n, 2 * $n);
+    exit(0);
 }
 
 $time = function (callable $f, int $n): float {
@@ -143,39 +203,38 @@ $time = function (callable $f, int $n): float {
 };
 $median = function (array $v): float { sort($v); return $v[intdiv(count($v), 2)]; };
 
-// The engine's own cost: an empty loop and a loop calling a built-in function.
-$x = -1.5;
-$engine = ['empty loop' => function ($n) { for ($i = 0; $i < $n; $i++) { } },
-           'built-in call abs()' => function ($n) use ($x) { for ($i = 0; $i < $n; $i++) { $y = abs($x); } }];
-foreach ($engine as $label => $f) {
-    $n = max(1, (int) (1000000 * $scale));
-    $f($n);
-    $runs = [];
-    for ($r = 0; $r < $rounds; $r++) {
-        $runs[] = $time($f, $n);
-    }
-    printf("%-36s %8.1f ns\n", $label, $median($runs));
-}
-echo "\n";
-printf("%-36s %10s %10s %10s %9s %9s\n", 'operation', 'module', 'FFI', 'C', 'module/C', 'FFI/mod');
-$results = [];
-foreach ($ops as $label => [$count, $module, $ffi, $cop]) {
+printf("%-36s %9s %9s %9s %9s %7s %9s\n", 'operation', 'module', 'bare', 'C', 'FFI', 'X', 'FFI/mod');
+$loop_runs = [];
+foreach ($ops as $label => [$count, $module, $ffi, $bare, $c]) {
     $n = max(1, (int) ($count * $scale));
-    $bytes = $ops[$label][4] ?? null;
     $module($n);   // warm up
     $ffi($n);
-    $m = $f = $c = [];
-    for ($r = 0; $r < $rounds; $r++) {   // rounds alternate: module, FFI, C
+    $bare($n);
+    $m = $f = $bb = $cc = $l = [];
+    for ($i = 0; $i < $rounds; $i++) {   // rounds alternate: module, FFI, bare, C, empty loop
         $m[] = $time($module, $n);
         $f[] = $time($ffi, $n);
-        $c[] = (float) shell_exec(escapeshellarg($floor) . ' ' . escapeshellarg($cop) . ' ' . $n);
+        $bb[] = $time($bare, $n);
+        $cc[] = $c($n);
+        $l[] = $time($loop, $n);
     }
-    [$m, $f, $c] = [$median($m), $median($f), $median($c)];
-    if ($bytes !== null) {
-        $rate = fn($ns) => sprintf('%.2f GB/s', $bytes / $ns);
-        printf("%-36s %10s %10s %10s %9.2f %9.2f\n", $label, $rate($m), $rate($f), $rate($c), $m / $c, $f / $m);
-    } else {
-        printf("%-36s %7.1f ns %7.1f ns %7.1f ns %9.2f %9.2f\n", $label, $m, $f, $c, $m / $c, $f / $m);
-    }
+    [$m, $f, $bb, $cc, $l] = array_map($median, [$m, $f, $bb, $cc, $l]);
+    $loop_runs[] = $l;
+    printf("%-36s %6.1f ns %6.1f ns %6.1f ns %6.1f ns %7.2f %9.2f\n", $label, $m, $bb, $cc, $f,
+        ($m - $cc - $l) / max(1e-9, $bb - $l), ($f - $cc) / max(1e-9, $m - $cc));
 }
-printf("\n%d rounds, median; scale %.3g; %s; PHP %s\n", $rounds, $scale, php_uname('m'), PHP_VERSION);
+foreach ($data_ops as $label => [$count, $bytes, $module, $ffi, $c]) {
+    $n = max(1, (int) ($count * $scale));
+    $module($n);
+    $m = $f = $cc = [];
+    for ($i = 0; $i < $rounds; $i++) {
+        $m[] = $time($module, $n);
+        $f[] = $time($ffi, $n);
+        $cc[] = $c($n);
+    }
+    [$m, $f, $cc] = array_map($median, [$m, $f, $cc]);
+    $rate = fn($ns) => sprintf('%.1f GB/s', $bytes / $ns);
+    printf("%-36s %9s %9s %9s %9s %7s %9s\n", $label, $rate($m), '', $rate($cc), $rate($f), sprintf('%.2f', $m / $cc), '');
+}
+printf("\nempty loop %.1f ns an iteration; %d rounds, median; X = (module - C - loop) / (bare - loop); FFI/mod =\n(FFI - C) / (module - C); for data, module/C under X; scale %.3g; %s; PHP %s\n",
+    $median($loop_runs), $rounds, $scale, php_uname('m'), PHP_VERSION);

@@ -83,7 +83,8 @@ ZEND_FUNCTION(sondrix_listener_set)
     }
     case K::vector: {
         ALfloat values[listener_vector_room];
-        if (!vector_value(value, slot.count, values)) {
+        bool pure;
+        if (!vector_value(value, slot.count, values, pure)) {
             RETURN_FALSE;  // a warning, or the script's error handler threw
         }
         alListenerfv(code, values);

@@ -43,6 +43,30 @@ bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out);
 // array property." otherwise), read by read_float_vector.
 bool vector_value(zval *value, uint32_t n, ALfloat *out);
 
+// The same, first trying the common case inline: a packed array whose first n elements
+// are floats, read directly. pure tells whether it was that case, where no conversion ran
+// and so no script code.
+inline bool vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
+{
+    if (EXPECTED(Z_TYPE_P(value) == IS_ARRAY)) {
+        const HashTable *ht = Z_ARRVAL_P(value);
+        if (EXPECTED(HT_IS_PACKED(ht)) && EXPECTED(ht->nNumUsed >= n)) {
+            const zval *p = ht->arPacked;
+            uint32_t i = 0;
+            while (i < n && EXPECTED(Z_TYPE(p[i]) == IS_DOUBLE)) {
+                out[i] = static_cast<ALfloat>(Z_DVAL(p[i]));
+                i++;
+            }
+            if (EXPECTED(i == n)) {
+                pure = true;
+                return true;
+            }
+        }
+    }
+    pure = false;
+    return vector_value(value, n, out);
+}
+
 // A getter's vector result: a packed array of n floats at the keys 0..n-1.
 void return_float_vector(zval *return_value, const ALfloat *values, uint32_t n);
 

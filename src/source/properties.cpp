@@ -296,10 +296,11 @@ ZEND_FUNCTION(sondrix_source_set)
     }
     case K::vector: {
         ALfloat values[source_vector_size];
-        if (!vector_value(value, source_vector_size, values)) {
+        bool pure;
+        if (!vector_value(value, source_vector_size, values, pure)) {
             RETURN_FALSE;
         }
-        if (UNEXPECTED(!(source = SourceHandle::refetch(handle)))) {
+        if (UNEXPECTED(!pure) && !(source = SourceHandle::refetch(handle))) {
             RETURN_THROWS();
         }
         within(source->owner, [&] { alSourcefv(source->name, code, values); });

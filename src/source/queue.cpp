@@ -49,10 +49,11 @@ ZEND_FUNCTION(sondrix_source_queue)
         foreign |= buffer->owner != source->owner->device;
         names[i] = buffer->name;
     }
-    ALint before = -1, after = -1;
+    // What the source holds mirrors its queue in the library: every change of the queue
+    // passes through the module, so the count before need not be asked.
+    ALint before = static_cast<ALint>(source->held_count), after = -1;
     if (!foreign) {
         within(source->owner, [&] {
-            alGetSourcei(source->name, AL_BUFFERS_QUEUED, &before);
             alSourceQueueBuffers(source->name, static_cast<ALsizei>(count), names);
             alGetSourcei(source->name, AL_BUFFERS_QUEUED, &after);
         });

@@ -110,7 +110,6 @@ alGetSourcei(1, AL_BUFFER) = 0
 alGetSourcei(1, AL_BUFFERS_QUEUED) = 0
 alGenBuffers(1) = [1]
 alBufferData(1, AL_FORMAT_MONO16, 882 bytes 0010001000100010..., 44100)
-alGetSourcei(1, AL_BUFFERS_QUEUED) = 0
 alSourceQueueBuffers(1, 1, [1])
 alGetSourcei(1, AL_BUFFERS_QUEUED) = 1
 alSourcePlay(1)
@@ -128,7 +127,6 @@ alGenSources(1) = [2]
 alSourcei(1, AL_BUFFER, 1)
 alGetSourcei(1, AL_BUFFER) = 1
 alGetSourcei(1, AL_BUFFERS_QUEUED) = 1
-alGetSourcei(2, AL_BUFFERS_QUEUED) = 0
 alSourceQueueBuffers(2, 2, [1, 1])
 alGetSourcei(2, AL_BUFFERS_QUEUED) = 2
 -- first source
