@@ -36,6 +36,9 @@ void alSourceStop(ALuint source);
 void alBufferData(ALuint buffer, ALenum format, const void *data, ALsizei size, ALsizei freq);
 void alSourceQueueBuffers(ALuint source, ALsizei n, const ALuint *buffers);
 void alSourceUnqueueBuffers(ALuint source, ALsizei n, ALuint *buffers);
+void alGenEffects(ALsizei n, ALuint *effects);
+void alEffecti(ALuint effect, ALenum param, ALint value);
+void alEffectf(ALuint effect, ALenum param, ALfloat value);
 C, 'libopenal.so.1');
 $c_floor = FFI::cdef(<<<'C'
 typedef unsigned int ALuint;
@@ -46,6 +49,7 @@ double floor_get_position(ALuint s, long n);
 double floor_play_stop(ALuint s, long n);
 double floor_create_destroy(ALuint s, long n);
 double floor_queue_unqueue(ALuint s, ALuint b, long n);
+double floor_set_effect(ALuint e, long n);
 double floor_data(ALuint b, const void *data, int size, long n);
 C, $options['floor'] ?? __DIR__ . '/out/floor_ops.so');
 $cell = $al->new('ALuint');
@@ -54,6 +58,10 @@ $fs = $cell->cdata;
 $al->alGenBuffers(1, FFI::addr($cell));
 $fb = $cell->cdata;
 $al->alBufferData($fb, AL_FORMAT_MONO16, str_repeat("\0", 1024), 1024, 44100);
+$effect = sondrix_effect_create();
+$al->alGenEffects(1, FFI::addr($cell));
+$fe = $cell->cdata;
+$al->alEffecti($fe, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
 $r = bare_create();
 $r2 = bare_create();
 $position = [1.0, 2.0, 3.0];
@@ -133,6 +141,11 @@ $ops = [
         },
         function ($n) use ($r, $r2) { for ($i = 0; $i < $n; $i++) { bare_riz($r, 0, $r2); $done = bare_ri_array($r, 0); } },
         fn($n) => $c_floor->floor_queue_unqueue($fqs, $fb, $n)],
+    'set effect parameter (float)' => [300000,
+        function ($n) use ($effect) { for ($i = 0; $i < $n; $i++) { sondrix_effect_set($effect, AL_REVERB_GAIN, 0.5); } },
+        function ($n) use ($al, $fe) { for ($i = 0; $i < $n; $i++) { $al->alEffectf($fe, AL_REVERB_GAIN, 0.5); } },
+        function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { bare_riz($r, AL_REVERB_GAIN, 0.5); } },
+        fn($n) => $c_floor->floor_set_effect($fe, $n)],
     'create + destroy buffer and source' => [50000,
         function ($n) {
             for ($i = 0; $i < $n; $i++) {

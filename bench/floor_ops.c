@@ -46,4 +46,9 @@ double floor_create_destroy(ALuint s, long n)
 
 double floor_queue_unqueue(ALuint s, ALuint b, long n) { TIMED(alSourceQueueBuffers(s, 1, &b); alSourceUnqueueBuffers(s, 1, &b)); }
 
+/* OpenAL Soft exports the effects extension's functions by name too. */
+void alEffectf(ALuint effect, ALenum param, ALfloat value);
+
+double floor_set_effect(ALuint e, long n) { TIMED(alEffectf(e, 0x0003 /* AL_REVERB_GAIN */, 0.5f)); }
+
 double floor_data(ALuint b, const void *data, int size, long n) { TIMED(alBufferData(b, AL_FORMAT_MONO16, data, size, 44100)); }

@@ -42,12 +42,12 @@ const TypeParameters *type_parameters(const TypedKind &kind, zend_long type)
     return nullptr;
 }
 
-PropertySlot find_parameter(const TypedKind &kind, ALint type, zend_long code)
+PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_long code)
 {
     if (code == kind.type_code) {
         return PropertySlot{K::integer, 1, true};
     }
-    const TypeParameters *t = type_parameters(kind, type);
+    const TypeParameters *t = object->parameters;
     for (size_t i = 0; t && i < t->count; i++) {
         if (t->parameters[i].code == code) {
             return PropertySlot{t->parameters[i].kind, t->parameters[i].count, true};
@@ -70,7 +70,8 @@ const TypedKind filter_kind{&le_filter, filter_type_name, AL_FILTER_TYPE, "Unsup
 bool set_type(const TypedKind &kind, Effect *object, ALint type)
 {
     // A type this module has no parameters for (the vocal morpher, say) is refused too.
-    if (!type_parameters(kind, type)) {
+    const TypeParameters *parameters = type_parameters(kind, type);
+    if (!parameters) {
         return false;
     }
     bool taken = true;
@@ -80,6 +81,7 @@ bool set_type(const TypedKind &kind, Effect *object, ALint type)
             taken = alGetError() == AL_NO_ERROR;
         }) && taken) {
         object->type = type;
+        object->parameters = parameters;
     }
     return taken;
 }
@@ -97,6 +99,7 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
     auto *object = static_cast<Effect *>(emalloc(sizeof(Effect)));
     object->name = 0;
     object->type = 0;
+    object->parameters = nullptr;
     object->owner = &no_device;
     if (current_device) {
         (efx()->*kind.gen)(1, &object->name);
@@ -126,12 +129,16 @@ void typed_set(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
 
-    auto fetch = [&] { return static_cast<Effect *>(zend_fetch_resource(Z_RES_P(handle), kind.type_name, *kind.id)); };
+    auto fetch = [&] {
+        zend_resource *res = Z_RES_P(handle);
+        return static_cast<Effect *>(EXPECTED(res->type == *kind.id) ? res->ptr
+                                                                      : zend_fetch_resource(res, kind.type_name, *kind.id));
+    };
     Effect *object = fetch();
     if (UNEXPECTED(!object)) {
         RETURN_THROWS();
     }
-    PropertySlot slot = find_parameter(kind, object->type, property);
+    PropertySlot slot = find_parameter(kind, object, property);
     ALenum code = static_cast<ALenum>(property);
     ALint i = 0;
     ALfloat f = 0, v[3];
@@ -152,7 +159,8 @@ void typed_set(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
         RETURN_FALSE;
     }
     // Converting may have run the script's error handler.
-    if (UNEXPECTED(EG(exception)) || UNEXPECTED(!(object = fetch()))) {
+    if (UNEXPECTED(slot.kind == K::vector || conversion_runs_code(value)) &&
+        (UNEXPECTED(EG(exception)) || UNEXPECTED(!(object = fetch())))) {
         RETURN_THROWS();
     }
     if (code == kind.type_code) {
@@ -188,7 +196,7 @@ void typed_get(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
     if (UNEXPECTED(!object)) {
         RETURN_THROWS();
     }
-    PropertySlot slot = find_parameter(kind, object->type, property);
+    PropertySlot slot = find_parameter(kind, object, property);
     ALenum code = static_cast<ALenum>(property);
     const EfxCalls *calls = efx();
     // Outputs start at zero: an object that went with its device is not asked.

@@ -41,10 +41,13 @@ struct Slot : Shared {
     Context *owner;
 };
 
+struct TypeParameters;
+
 struct Effect {
     ALuint name;
     Device *owner;
-    ALint type;  // which parameters it takes
+    ALint type;                      // which parameters it takes
+    const TypeParameters *parameters;  // those of its type
 };
 
 using Filter = Effect;
