@@ -2,10 +2,10 @@
 
 namespace sondrix {
 
-namespace {
+EfxCalls efx_table{};
+signed char efx_state = 0;
 
-EfxCalls calls{};
-signed char state = 0;  // 0 not looked up, 1 present, -1 missing
+namespace {
 
 template <typename F>
 void look_up(F &out, const char *name)
@@ -15,8 +15,10 @@ void look_up(F &out, const char *name)
 
 }  // namespace
 
-const EfxCalls *efx()
+const EfxCalls *efx_look_up()
 {
+    EfxCalls &calls = efx_table;
+    signed char &state = efx_state;
     if (state == 0) {
         look_up(calls.gen_effects, "alGenEffects");
         look_up(calls.delete_effects, "alDeleteEffects");

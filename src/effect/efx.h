@@ -31,9 +31,15 @@ struct EfxCalls {
     LPALGETAUXILIARYEFFECTSLOTF get_slotf;
 };
 
-// The entry points, or null where the library has none. Only called once a record of an
-// effect, filter or slot exists, which needed them.
-const EfxCalls *efx();
+extern EfxCalls efx_table;
+extern signed char efx_state;  // 0 not looked up, 1 present, -1 missing
+const EfxCalls *efx_look_up();
+
+// The entry points, or null where the library has none; looked up at the first call.
+inline const EfxCalls *efx()
+{
+    return EXPECTED(efx_state > 0) ? &efx_table : efx_look_up();
+}
 
 // Whether the device offers the extension.
 bool efx_on(ALCdevice *device);

@@ -48,6 +48,11 @@ PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_lo
         return PropertySlot{K::integer, 1, true};
     }
     const TypeParameters *t = object->parameters;
+    // The library numbers each type's parameters from 1 in the order of the table.
+    zend_ulong at = static_cast<zend_ulong>(code) - 1;
+    if (EXPECTED(t && at < t->count && t->parameters[at].code == code)) {
+        return PropertySlot{t->parameters[at].kind, t->parameters[at].count, true};
+    }
     for (size_t i = 0; t && i < t->count; i++) {
         if (t->parameters[i].code == code) {
             return PropertySlot{t->parameters[i].kind, t->parameters[i].count, true};
