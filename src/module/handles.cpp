@@ -96,8 +96,8 @@ void source_dtor(zend_resource *res)
 {
     if (auto *source = static_cast<Source *>(res->ptr)) {
         within(source->owner, [source] { alDeleteSources(1, &source->name); });
-        let_go_all(source);
-        let_go_sends(source);
+        let_go(take_buffers(source));
+        let_go(take_sends(source));
         drop(source->owner);
         efree(source);
     }

@@ -55,33 +55,31 @@ void let_go(Held held)
     zend_list_delete(held.res);
 }
 
-void let_go_all(Source *source)
+HeldList take_buffers(Source *source)
 {
-    Held *held = source->held;
-    uint32_t count = source->held_count;
+    HeldList list{source->held, source->held_count};
     source->held = nullptr;
     source->held_count = source->held_room = 0;
-    for (uint32_t i = 0; i < count; i++) {
-        let_go(held[i]);
-    }
-    if (held) {
-        efree(held);
-    }
+    return list;
 }
 
-void let_go_sends(Source *source)
+HeldList take_sends(Source *source)
 {
-    Held *sends = source->sends;
-    uint32_t room = source->sends_room;
+    HeldList list{source->sends, source->sends_room};
     source->sends = nullptr;
     source->sends_room = 0;
-    for (uint32_t i = 0; i < room; i++) {
-        if (sends[i].res) {
-            let_go(sends[i]);
+    return list;
+}
+
+void let_go(HeldList list)
+{
+    for (uint32_t i = 0; i < list.count; i++) {
+        if (list.items[i].res) {
+            let_go(list.items[i]);
         }
     }
-    if (sends) {
-        efree(sends);
+    if (list.items) {
+        efree(list.items);
     }
 }
 

@@ -24,12 +24,18 @@ void hold(Source *source, zend_resource *res);
 // and no source holds it; the resource once no reference is left.
 void let_go(Held held);
 
-// Takes the source's whole list, leaving it empty, and lets go of it: after the
-// library's source has stopped using them (a new buffer attached, the source deleted).
-void let_go_all(Source *source);
+// Holds taken off a source, to let go of once the library's source no longer uses them
+// (a new buffer attached, the source deleted). An empty send has no resource.
+struct HeldList {
+    Held *items;
+    uint32_t count;
+};
 
-// Lets go of every slot the source sends to, and of its list: once the source is deleted.
-void let_go_sends(Source *source);
+HeldList take_buffers(Source *source);  // the buffers it plays, leaving it none
+HeldList take_sends(Source *source);    // the slots it sends to, leaving it no sends
+
+// Lets go of every hold of the list, and frees it.
+void let_go(HeldList list);
 
 }  // namespace sondrix
 

@@ -170,19 +170,11 @@ void attach(Source *source, zval *value, Buffer *buffer)
         return;
     }
     // Hold the new one before letting go of the old: it may be the same buffer.
-    Held *old = source->held;
-    uint32_t count = source->held_count;
-    source->held = nullptr;
-    source->held_count = source->held_room = 0;
+    HeldList old = take_buffers(source);
     if (buffer) {
         hold(source, Z_RES_P(value));
     }
-    for (uint32_t i = 0; i < count; i++) {
-        let_go(old[i]);
-    }
-    if (old) {
-        efree(old);
-    }
+    let_go(old);
 }
 
 constexpr uint32_t source_vector_size = 3;
