@@ -47,24 +47,16 @@ ZEND_FUNCTION(sondrix_slot_set)
     ALenum code = static_cast<ALenum>(property);
     switch (slot_properties.find(property).kind) {
     case K::handle: {
-        ALint effect_name = 0;  // null empties the slot
-        if (Z_TYPE_P(value) != IS_NULL) {
-            if (Z_TYPE_P(value) != IS_RESOURCE) {
-                zend_argument_type_error(3, "must be of type Sondrix(Effect) resource or null, %s given",
-                                         zend_zval_type_name(value));
-                RETURN_THROWS();
-            }
-            Effect *effect = EffectHandle::fetch(value);
-            if (UNEXPECTED(!effect)) {
-                RETURN_THROWS();
-            }
-            if (reachable(slot->owner) && effect->owner != slot->owner->device) {
-                warn("Effect belongs to another device.");
-                RETURN_FALSE;
-            }
-            effect_name = static_cast<ALint>(effect->name);
+        Effect *effect;  // null empties the slot
+        if (!handle_or_null<EffectHandle>(value, "", effect)) {
+            RETURN_THROWS();
         }
-        within(slot->owner, [&] { efx()->sloti(slot->name, code, effect_name); });
+        if (effect && reachable(slot->owner) && effect->owner != slot->owner->device) {
+            warn("Effect belongs to another device.");
+            RETURN_FALSE;
+        }
+        ALint name = effect ? static_cast<ALint>(effect->name) : 0;
+        within(slot->owner, [&] { efx()->sloti(slot->name, code, name); });
         RETURN_TRUE;
     }
     case K::integer: {

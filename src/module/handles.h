@@ -79,6 +79,7 @@ struct Capture {
 template <typename Record, int &Id, const char *Name>
 struct Handle {
     using record = Record;
+    static constexpr const char *name = Name;
 
     // The record of a live handle of this kind, or nullptr once the engine has thrown
     // its TypeError naming the type (a handle of another kind, or one already ended).
@@ -179,6 +180,24 @@ inline typename Kind::record *parse_handle_int_value(zend_execute_data *execute_
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END_EX(return nullptr);
     return Kind::fetch(handle);
+}
+
+// A setter's value that is a handle of this kind or null: true with the record (nullptr
+// for null), false once the engine has thrown its TypeError. The value is the setter's
+// third argument; part names the element of an array it stands in, or is "".
+template <class Kind>
+inline bool handle_or_null(zval *value, const char *part, typename Kind::record *&out)
+{
+    out = nullptr;
+    if (Z_TYPE_P(value) == IS_NULL) {
+        return true;
+    }
+    if (UNEXPECTED(Z_TYPE_P(value) != IS_RESOURCE)) {
+        zend_argument_type_error(3, "%smust be of type %s resource or null, %s given", part, Kind::name,
+                                 zend_zval_type_name(value));
+        return false;
+    }
+    return (out = Kind::fetch(value)) != nullptr;
 }
 
 // Who owns a new buffer or source: what is current, if the library gave it a name.

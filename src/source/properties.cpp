@@ -56,27 +56,19 @@ constexpr Property source_extension_properties[] = {
     {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
 };
 
-// A filter handle or null, as the name the library takes: 0 for null. Null record after
-// the engine's TypeError or the module's warning.
-bool filter_value(zval *value, const Source *source, ALint &name)
+// A filter handle or null, as the name the library takes: 0 for null. False after the
+// engine's TypeError or the module's warning.
+bool filter_value(zval *value, const char *part, const Source *source, ALint &name)
 {
-    name = 0;
-    if (Z_TYPE_P(value) == IS_NULL) {
-        return true;
-    }
-    if (Z_TYPE_P(value) != IS_RESOURCE) {
-        zend_type_error("Filter must be of type Sondrix(Filter) resource or null, %s given", zend_zval_type_name(value));
+    Filter *filter;
+    if (!handle_or_null<FilterHandle>(value, part, filter)) {
         return false;
     }
-    Filter *filter = FilterHandle::fetch(value);
-    if (!filter) {
-        return false;
-    }
-    if (reachable(source->owner) && filter->owner != source->owner->device) {
+    if (filter && reachable(source->owner) && filter->owner != source->owner->device) {
         warn("Filter belongs to another device.");
         return false;
     }
-    name = static_cast<ALint>(filter->name);
+    name = filter ? static_cast<ALint>(filter->name) : 0;
     return true;
 }
 
@@ -98,19 +90,12 @@ void set_send(Source *source, zval *handle, zval *value, zval *return_value)
     if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
         RETURN_THROWS();
     }
-    Slot *slot = nullptr;
-    if (Z_TYPE_P(parts[0]) != IS_NULL) {
-        if (Z_TYPE_P(parts[0]) != IS_RESOURCE) {
-            zend_type_error("Effect slot must be of type Sondrix(EffectSlot) resource or null, %s given",
-                            zend_zval_type_name(parts[0]));
-            RETURN_THROWS();
-        }
-        if (!(slot = SlotHandle::fetch(parts[0]))) {
-            RETURN_THROWS();
-        }
+    Slot *slot;
+    if (!handle_or_null<SlotHandle>(parts[0], "[0] ", slot)) {
+        RETURN_THROWS();
     }
-    ALint filter = 0;
-    if (!filter_value(parts[2], source, filter)) {
+    ALint filter;
+    if (!filter_value(parts[2], "[2] ", source, filter)) {
         RETURN_FALSE;  // the warning, or the engine's TypeError
     }
     if (!reachable(source->owner)) {
@@ -250,11 +235,8 @@ ZEND_FUNCTION(sondrix_source_set)
     }
     case K::handle: {  // the direct filter, copied by the library
         ALint filter;
-        if (!filter_value(value, source, filter)) {
-            if (EG(exception)) {
-                RETURN_THROWS();
-            }
-            RETURN_FALSE;
+        if (!filter_value(value, "", source, filter)) {
+            RETURN_FALSE;  // the warning, or the engine's TypeError
         }
         within(source->owner, [&] { alSourcei(source->name, code, filter); });
         RETURN_TRUE;
