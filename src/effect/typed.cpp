@@ -32,6 +32,22 @@ constexpr TypeParameters filter_types[] = {
 };
 #undef TYPE
 
+// The library numbers each type's parameters from 1, and the tables keep that order, so a
+// parameter is found with its code as an index.
+template <size_t N>
+constexpr bool numbered_from_one(const TypeParameters (&types)[N])
+{
+    for (const TypeParameters &t : types) {
+        for (size_t i = 0; i < t.count; i++) {
+            if (t.parameters[i].code != static_cast<ALenum>(i + 1)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(numbered_from_one(effect_types) && numbered_from_one(filter_types));
+
 const TypeParameters *type_parameters(const TypedKind &kind, zend_long type)
 {
     for (size_t i = 0; i < kind.type_count; i++) {
@@ -48,15 +64,9 @@ PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_lo
         return PropertySlot{K::integer, 1, true};
     }
     const TypeParameters *t = object->parameters;
-    // The library numbers each type's parameters from 1 in the order of the table.
     zend_ulong at = static_cast<zend_ulong>(code) - 1;
-    if (EXPECTED(t && at < t->count && t->parameters[at].code == code)) {
+    if (t && at < t->count) {
         return PropertySlot{t->parameters[at].kind, t->parameters[at].count, true};
-    }
-    for (size_t i = 0; t && i < t->count; i++) {
-        if (t->parameters[i].code == code) {
-            return PropertySlot{t->parameters[i].kind, t->parameters[i].count, true};
-        }
     }
     return PropertySlot{};
 }
