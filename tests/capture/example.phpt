@@ -4,6 +4,7 @@ examples/record.php records what the input gives into a WAV, byte for byte, prin
 <?php if (!is_file('/usr/share/alsa/alsa.conf')) die('skip ALSA configuration not installed'); ?>
 --FILE--
 <?php
+require __DIR__ . '/../helpers.inc';
 require __DIR__ . '/capture.inc';
 require __DIR__ . '/../../examples/wav.php';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
@@ -17,7 +18,7 @@ $dir = capture_from_file($pcm);
 
 $run = function (array $env, string ...$args) use ($module, $script) {
     $p = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", $script, ...$args], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']],
-                   $pipes, null, $env);
+                   $pipes, null, child_env($env));
     $out = stream_get_contents($pipes[1]) . stream_get_contents($pipes[2]);
     return 'exit ' . proc_close($p) . "\n" . $out;
 };

@@ -42,7 +42,7 @@ $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 foreach (['ALC_SOFT_loopback', 'alcLoopbackOpenDeviceSOFT'] as $refuse) {
     $p = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-r', 'var_dump(sondrix_device_open_loopback());'],
                    [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
-                   ['ALSOFT_DRIVERS' => 'null', 'LD_LIBRARY_PATH' => getenv('LD_LIBRARY_PATH'), 'SONDRIX_REFUSE' => $refuse]);
+                   child_env(['ALSOFT_DRIVERS' => 'null', 'LD_LIBRARY_PATH' => getenv('LD_LIBRARY_PATH'), 'SONDRIX_REFUSE' => $refuse]));
     echo "refusing $refuse:\n", stream_get_contents($pipes[2]), trim(stream_get_contents($pipes[1])), "\n";
     proc_close($p);
 }

@@ -1,7 +1,7 @@
 --TEST--
 examples/orbit.php runs headless: it renders into a WAV, faster than real time, and the tone moves from the right to the left
 --SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip sox under memcheck'); ?>
+<?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip sox under memcheck'); ?>
 --ARGS--
 --seconds 1.2 --out /tmp/sondrix-orbit-test.wav
 --FILE--

@@ -3,10 +3,11 @@ Every example runs unchanged under php -S and php-cgi: a plain-text page, no eng
 --SKIPIF--
 <?php
 if (!getenv('TEST_PHP_CGI_EXECUTABLE')) die('skip php-cgi not given');
-if (getenv('USE_ZEND_ALLOC') === '0') die('skip a web server under memcheck');
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a web server under memcheck');
 ?>
 --FILE--
 <?php
+require __DIR__ . '/../helpers.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $examples = realpath(__DIR__ . '/../../examples');
 $tmp = sys_get_temp_dir() . '/sondrix-web-' . getmypid();
@@ -27,7 +28,7 @@ function page(string $body, string $tmp): string
 echo "== php -S\n";
 for ($port = 20000 + getmypid() % 20000, $tries = 0; $tries < 20; $port++, $tries++) {
     $server = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-S', "127.0.0.1:$port", '-t', $examples],
-                        [1 => ['file', '/dev/null', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null, $env);
+                        [1 => ['file', '/dev/null', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null, child_env($env));
     for ($i = 0; $i < 50 && !($probe = @fsockopen('127.0.0.1', $port)); $i++) {
         usleep(20000);
     }
@@ -49,7 +50,7 @@ echo "== php-cgi\n";
 foreach ($requests as $request) {
     [$script, $query] = explode('?', $request) + [1 => ''];
     $cgi = proc_open([getenv('TEST_PHP_CGI_EXECUTABLE'), '-n', '-d', "extension=$module"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
-                     $env + ['REDIRECT_STATUS' => '1', 'REQUEST_METHOD' => 'GET', 'SCRIPT_FILENAME' => "$examples/$script",
+                     child_env($env) + ['REDIRECT_STATUS' => '1', 'REQUEST_METHOD' => 'GET', 'SCRIPT_FILENAME' => "$examples/$script",
                              'QUERY_STRING' => $query, 'GATEWAY_INTERFACE' => 'CGI/1.1']);
     [$headers, $body] = explode("\r\n\r\n", stream_get_contents($pipes[1]), 2) + [1 => ''];
     $err = stream_get_contents($pipes[2]);

@@ -4,7 +4,7 @@ The shared object exports the engine's entry point, get_module, and nothing else
 <?php
 if (trim((string) shell_exec('command -v nm')) === '') die('skip nm is missing');
 // Under memcheck valgrind follows nm too, and reports the dynamic loader's own reads.
-if (getenv('USE_ZEND_ALLOC') === '0') die('skip nm under memcheck');
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip nm under memcheck');
 ?>
 --FILE--
 <?php

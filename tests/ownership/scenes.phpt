@@ -4,6 +4,7 @@ Ownership: every handle reaches its own object, whichever context is current, an
 ALSOFT_DRIVERS=null
 --FILE--
 <?php
+require __DIR__ . '/../helpers.inc';
 // Each scene runs in a fresh process: the library hands out the same small names and
 // reuses addresses, so what one scene leaves behind must not decide the next.
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
@@ -122,7 +123,7 @@ foreach ($scenes as $what => $code) {
     echo "== $what\n";
     $process = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-d', 'display_errors=1', '-d', 'html_errors=0',
                           '-r', $prelude . $code],
-                         [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null, ['ALSOFT_DRIVERS' => 'null']);
+                         [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null, child_env(['ALSOFT_DRIVERS' => 'null']));
     echo stream_get_contents($pipes[1]), stream_get_contents($pipes[2]);
     $status = proc_close($process);
     if ($status !== 0) {

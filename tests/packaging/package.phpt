@@ -5,14 +5,15 @@ Packaging: composer.json for PIE validates; package.xml lists every source, and 
 foreach (['composer', 'pecl', 'phpize'] as $tool) {
     if (trim((string) shell_exec('command -v ' . $tool)) === '') die("skip $tool is missing");
 }
-if (getenv('USE_ZEND_ALLOC') === '0') die('skip a whole build under memcheck');
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a whole build under memcheck');
 ?>
 --FILE--
 <?php
 $root = realpath(__DIR__ . '/../..');
 function sh(string $command, ?string $dir = null): array
 {
-    exec(($dir ? 'cd ' . escapeshellarg($dir) . ' && ' : '') . $command . ' 2>&1', $out, $status);
+    // The build's own tools need no sanitizer; the module it builds is not instrumented.
+    exec('env -u LD_PRELOAD sh -c ' . escapeshellarg(($dir ? 'cd ' . escapeshellarg($dir) . ' && ' : '') . $command) . ' 2>&1', $out, $status);
     return [$status, implode("\n", $out)];
 }
 

@@ -1,7 +1,10 @@
 --TEST--
 Churn: 100,000 buffer and source lifetimes, attached or queued, released in either order or dropped, leave request memory and RSS flat
 --SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory figures mean nothing under memcheck'); ?>
+<?php
+if (getenv('SKIP_ASAN')) die('skip RSS under the address sanitizer counts its quarantine of freed memory');
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory figures mean nothing under memcheck');
+?>
 --ENV--
 ALSOFT_DRIVERS=null
 --FILE--

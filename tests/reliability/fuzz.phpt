@@ -1,129 +1,235 @@
 --TEST--
-Random calls with a fixed seed to every function: every refusal is a warning with false or the engine's exception
---ENV--
-ALSOFT_DRIVERS=null
+Random calls to every function, several seeds: values of every shape, handles of every kind live, ended and orphaned, error handlers that release handles and throw; every outcome is the documented one
 --INI--
 error_reporting=E_ALL
 --FILE--
 <?php
-mt_srand(20261220);
-$calls = getenv('USE_ZEND_ALLOC') === '0' ? 3000 : 40000; // a smaller run under memcheck
+// SONDRIX_FUZZ_SEEDS sets the number of seeds (scripts/test --seeds N); the calls per seed
+// stay the same, so a long run is only more of them.
+require __DIR__ . '/../capture/capture.inc';
+capture_from_file(str_repeat("\x10\x20", 8000), 'null,alsa');   // outputs on the null driver, an input from a file
 
-$live = ['device' => [], 'context' => [], 'buffer' => [], 'source' => []];
-$ended = [];
-$codes = [0, 1, -1, 514, 4097, 4098, 4099, 4100, 4101, 4102, 4103, 4104, 4105, 4106, 4107, 4109, 4110, 4111,
-          4112, 4113, 4114, 4115, 4116, 4128, 4129, 4130, 4131, 4132, 8192, 8193, 8194, 8195, 8196, 8197,
-          4351, 4352, 4353, 4354, 4355, 4356, 7999, 8000, 22050, 48000, 48001, 2 ** 31, -(2 ** 31) - 1,
-          PHP_INT_MAX, PHP_INT_MIN];
-$pick = fn(array $a) => $a[mt_rand(0, count($a) - 1)];
+$seeds = max(1, (int) (getenv('SONDRIX_FUZZ_SEEDS') ?: 3));
+$memcheck = getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN');
+$calls = $memcheck ? 1000 : 12000;
+const POOL = 6;            // live handles of one kind; more are released, so no call's cost grows with the run
+const ENDED = 24;
+
+enum Pure { case One; }
+enum Backed: int { case Two = 2; }
+final class FuzzThrow extends Exception {}
+
+$kinds = ['Sondrix(Device)' => 'device', 'Sondrix(Context)' => 'context', 'Sondrix(Buffer)' => 'buffer',
+          'Sondrix(Source)' => 'source', 'Sondrix(Effect)' => 'effect', 'Sondrix(Filter)' => 'filter',
+          'Sondrix(EffectSlot)' => 'slot', 'Sondrix(Capture)' => 'capture'];
+$release = ['device' => 'sondrix_device_close', 'context' => 'sondrix_context_destroy', 'buffer' => 'sondrix_buffer_destroy',
+            'source' => 'sondrix_source_destroy', 'effect' => 'sondrix_effect_destroy', 'filter' => 'sondrix_filter_destroy',
+            'slot' => 'sondrix_slot_destroy', 'capture' => 'sondrix_capture_close'];
+$codes = array_values(array_unique(array_values(get_defined_constants(true)['Sondrix functions'])));
+$functions = get_extension_funcs('Sondrix functions');
+// Every message that the module may warn with is one that the reference documents.
+preg_match_all('/"([A-Za-z][^"]*\.)"/', preg_replace('/\s+/', ' ', file_get_contents(__DIR__ . '/../../README.md')), $m);
+$documented = array_flip(preg_replace('/\[\d+\]/', '[i]', $m[1]));       // "setting[2] not found."
+// The engine's own conversion notices, which the module's setters follow with their usual result.
+$engine = '/could not be converted to|^Passing null to parameter|^Implicit conversion from|^Array to string conversion/';
+
+function pick(array $a): mixed
+{
+    return $a[mt_rand(0, count($a) - 1)];
+}
 
 function any_handle(): mixed
 {
-    global $live, $ended, $pick;
-    $pool = array_merge(...array_values($live));
+    global $live, $ended;
     if ($ended && mt_rand(0, 3) === 0) {
-        return $pick($ended);
+        return pick($ended);
     }
-    return $pool ? $pick($pool) : null;
+    $pool = array_merge(...array_values($live));
+    return $pool ? pick($pool) : STDIN;
 }
 
 function any_value(): mixed
 {
-    global $codes, $pick;
-    switch (mt_rand(0, 15)) {
-        case 0: return $pick($codes);
-        case 1: return mt_rand(PHP_INT_MIN, PHP_INT_MAX);
-        case 2: return $pick([NAN, INF, -INF, 0.0, -0.0, 0.1, 1e300, -1e300, 5e-324, 1.5, -2.7]);
-        case 3: return $pick(['', '0', '1.5', 'abc', "\0", str_repeat("\x80", mt_rand(1, 64)), '12abc', ' 3']);
-        case 4: return $pick([[], [1, 2, 3], [1, 2], [2 => 1, 0 => 2, 1 => 3], ['x' => 1, 'y' => 2, 'z' => 3],
-                              [0, 0, -1, 0, 1, 0], [-1 => 1, 3 => 4], [[1], [2], [3]], array_fill(0, 7, '2.5'),
-                              [NAN, INF, -INF], [null, true, false], [new stdClass, 1, 2]]);
-        case 5: return $pick([new stdClass, (object) [1, 2, 3], new ArrayObject([1, 2, 3])]);
-        case 6: return null;
-        case 7: return (bool) mt_rand(0, 1);
-        case 8: return mt_rand(0, 1) ? STDIN : fopen('php://memory', 'r');
+    global $codes;
+    static $ref = 1.5;
+    switch (mt_rand(0, 13)) {
+        case 0: case 1: return pick($codes);
+        case 2: return pick([0, 1, -1, 2 ** 31, -(2 ** 31) - 1, PHP_INT_MAX, PHP_INT_MIN, mt_rand(PHP_INT_MIN, PHP_INT_MAX)]);
+        case 3: return pick([NAN, INF, -INF, 0.0, -0.0, 0.1, 1e300, -1e300, 5e-324, 1.5, -2.7, 0.5]);
+        case 4: return pick(['', '0', '1.5', 'abc', "\0", str_repeat("\x80", mt_rand(1, 64)), '12abc', ' 3', 'concerthall',
+                             str_repeat("\x01\x02", mt_rand(0, 300))]);
+        case 5: return pick([[], [1, 2, 3], [1, 2], [2 => 1, 0 => 2, 1 => 3], ['x' => 1, 'y' => 2, 'z' => 3],
+                             [0, 0, -1, 0, 1, 0], [0 => 1.0, 2 => 3.0], [-1 => 1, 3 => 4], [[1], [2], [3]],
+                             array_fill(0, 7, '2.5'), [NAN, INF, -INF], [-0.0, PHP_INT_MIN, PHP_INT_MAX],
+                             [null, true, false], [new stdClass, 1, 2], [&$ref, &$ref, 3], ['0' => 1, '1' => 2, '2' => 3],
+                             [Pure::One, Backed::Two, fn() => 1], [any_handle(), 0, null],
+                             [4097 => 1, 4098 => 2], [ALC_FREQUENCY => 8000, ALC_HRTF_SOFT => true, 'x' => 1]]);
+        case 6: return pick([new stdClass, (object) [1, 2, 3], new ArrayObject([1, 2, 3]), Pure::One, Backed::Two,
+                             fn() => 1, new class { public function __toString(): string { return '2.5'; } }]);
+        case 7: return pick([null, true, false]);
+        case 8: return pick([STDIN, fopen('php://memory', 'r')]);
         default: return any_handle();
     }
 }
 
-function args(int $n): array
+// Keeps the pools as the call left them: ended handles move to $ended, new ones join $live.
+function sweep(): void
 {
-    $a = [];
-    for ($i = 0; $i < $n; $i++) {
-        $a[] = any_value();
-    }
-    return $a;
-}
-
-$functions = get_extension_funcs('Sondrix functions');
-$warned = $thrown = $succeeded = 0;
-$warning = null;
-set_error_handler(function ($no, $message) use (&$warning) {
-    $warning = $message;
-    return true;
-});
-
-for ($i = 0; $i < $calls; $i++) {
-    $f = $pick($functions);
-    $arity = (new ReflectionFunction($f))->getNumberOfParameters();
-    $n = mt_rand(0, 5) === 0 ? mt_rand(0, 4) : $arity;       // mostly the right count
-    $a = args($n);
-    // Steer towards well-formed calls too, so that the library is really reached.
-    if (mt_rand(0, 1) && $n >= 1 && str_contains($f, '_') && !str_starts_with($f, 'sondrix_listener')) {
-        $kind = explode('_', $f)[1];
-        if (isset($live[$kind]) && $live[$kind] && !str_ends_with($f, '_create')) {
-            $a[0] = $pick($live[$kind]);
-        }
-    }
-    if ($f === 'sondrix_device_open' && (count($live['device']) >= 2 || mt_rand(0, 1))) {
-        $a = [$pick(['no such device', '', 'x'])];                // few real devices: each is a thread
-    }
-    if ($f === 'sondrix_context_create' && count($live['context']) >= 3) {
-        continue;
-    }
-    $warning = null;
-    try {
-        $result = $f(...$a);
-    } catch (TypeError | ValueError | ArgumentCountError $e) {
-        $thrown++;
-        continue;
-    }
-    if ($warning !== null) {
-        if ($result !== false && !str_contains($warning, 'Passing null') && !str_contains($warning, 'could not be converted')
-                && !str_contains($warning, 'Implicit conversion')) {   // the engine's deprecation, not a refusal
-            echo "$f: warned '$warning' but returned ", var_export($result, true), "\n";
-        }
-        $warned++;
-    } else {
-        $succeeded++;
-    }
-    if (is_resource($result)) {
-        $kind = ['Sondrix(Device)' => 'device', 'Sondrix(Context)' => 'context',
-                 'Sondrix(Buffer)' => 'buffer', 'Sondrix(Source)' => 'source'][get_resource_type($result)];
-        $live[$kind][] = $result;
-        if ($kind === 'context' && mt_rand(0, 1)) {
-            sondrix_context_current($result);
-        }
-    } elseif (str_ends_with($f, '_close') || str_ends_with($f, '_destroy')) {
-        foreach ($live as $kind => $handles) {
-            foreach ($handles as $k => $h) {
-                if (get_resource_type($h) === 'Unknown') {
-                    $ended[] = $h;
-                    unset($live[$kind][$k]);
-                }
+    global $live, $ended;
+    foreach ($live as $kind => $handles) {
+        foreach ($handles as $k => $h) {
+            if (get_resource_type($h) === 'Unknown') {
+                $ended[] = $h;
+                unset($live[$kind][$k]);
             }
-            $live[$kind] = array_values($live[$kind]);
         }
+        $live[$kind] = array_values($live[$kind]);
     }
-    // Drop some handles without releasing them, so the engine's own destruction runs.
-    if (mt_rand(0, 50) === 0) {
-        $kind = $pick(array_keys($live));
-        array_pop($live[$kind]);
+    $ended = array_slice($ended, -ENDED);
+}
+
+function release_one(): void
+{
+    global $live, $release;
+    $kind = pick(array_keys($live));
+    if ($live[$kind]) {
+        $release[$kind](pick($live[$kind]));
     }
 }
-restore_error_handler();
-printf("calls made, %s\n", $warned > 0 && $thrown > 0 && $succeeded > 0 ? 'all three outcomes seen' : "only $warned/$thrown/$succeeded");
-// The rest ends with the request, in whatever state it is.
+
+$called = $faults = [];
+$outcomes = ['true' => 0, 'false' => 0, 'value' => 0, 'thrown' => 0, 'handler threw' => 0, 'handler released' => 0];
+$fault = function (string $what) use (&$faults) {
+    if (count($faults) < 20) {
+        $faults[] = $what;
+    }
+};
+
+for ($seed = 1; $seed <= $seeds; $seed++) {
+    mt_srand(20261220 + $seed);
+    $live = array_fill_keys(array_values($kinds), []);
+    $ended = [];
+    for ($i = 0; $i < $calls; $i++) {
+        $f = pick($functions);
+        $arity = (new ReflectionFunction($f))->getNumberOfParameters();
+        $n = mt_rand(0, 7) === 0 ? mt_rand(0, 4) : $arity;       // mostly the right count
+        $a = [];
+        for ($k = 0; $k < $n; $k++) {
+            $a[] = any_value();
+        }
+        // Steer towards well-formed calls, so that the library is really reached.
+        $kind = explode('_', $f)[1];
+        if ($n >= 1 && isset($live[$kind]) && $live[$kind] && mt_rand(0, 2) && !str_ends_with($f, '_create')
+                && !str_starts_with($f, 'sondrix_device_open') && $f !== 'sondrix_capture_open') {
+            $a[0] = pick($live[$kind]);
+            if ($n >= 2 && mt_rand(0, 1)) {
+                $a[1] = pick($codes);
+            }
+        }
+        // Sizes at the edges, but a real render or read stays small: a read takes all that is
+        // ready up to the count, and the file input has hours ready.
+        if ($n >= 2 && $f === 'sondrix_device_render') {
+            $a[1] = pick([0, 1, 64, 4096, -1, 2 ** 31, PHP_INT_MAX, PHP_INT_MIN, '12', 1.5]);
+        }
+        if ($n >= 2 && $f === 'sondrix_capture_read') {
+            $a[1] = pick([0, 1, 64, 4096, -1, PHP_INT_MIN, '12', 1.5]);
+        }
+        if ($f === 'sondrix_device_open' && $n >= 1 && mt_rand(0, 2)) {
+            $a[0] = pick(['No Output', 'no such device', '']);
+        }
+        if ($f === 'sondrix_device_open_loopback' && mt_rand(0, 1)) {
+            $a = [pick([22050, 44100, 48000, 7999]), pick([ALC_MONO_SOFT, ALC_STEREO_SOFT, ALC_5POINT1_SOFT, 0]),
+                  pick([ALC_SHORT_SOFT, ALC_FLOAT_SOFT, ALC_UNSIGNED_BYTE_SOFT, 0])];
+        }
+        if ($f === 'sondrix_capture_open') {
+            $a = [pick([null, 'no such input']), pick([8000, 44100, 1]), pick([AL_FORMAT_MONO16, AL_FORMAT_STEREO8, 0]),
+                  pick([1, 100, 8000, 0, -1, PHP_INT_MAX])];
+        }
+        if (in_array($f, ['sondrix_device_open', 'sondrix_device_open_loopback', 'sondrix_capture_open'])
+                && count($live['device']) + count($live['capture']) >= 3) {
+            continue;                                             // every open device is a thread of the library
+        }
+
+        // The handler for this call: it notes, releases a handle, or throws.
+        $mode = pick(['note', 'note', 'note', 'release', 'throw']);
+        $warnings = [];
+        $threw = $released = false;
+        set_error_handler(function ($no, $message) use (&$warnings, &$threw, &$released, $mode) {
+            $warnings[] = $message;
+            if ($mode === 'throw' && !$threw) {
+                $threw = true;
+                throw new FuzzThrow($message);
+            }
+            if ($mode === 'release' && !$released) {
+                $released = true;
+                release_one();
+            }
+            return true;
+        });
+        $called[$f] = true;
+        try {
+            $result = $f(...$a);
+            $exception = null;
+        } catch (FuzzThrow $e) {
+            $exception = $e;
+            $threw || $fault("$f: FuzzThrow without the handler throwing");
+        } catch (TypeError | ValueError | ArgumentCountError $e) {
+            $exception = $e;
+        } catch (Throwable $e) {
+            $exception = $e;
+            $fault("$f: " . get_class($e) . ': ' . $e->getMessage());
+        }
+        restore_error_handler();
+
+        $warnings = preg_replace(['/^\w+\(\): /', '/\[\d+\]/'], ['', '[i]'], $warnings);
+        $ours = array_values(array_filter($warnings, fn($w) => !preg_match($engine, $w)));
+        foreach ($ours as $w) {
+            isset($documented[$w]) || $fault("$f: undocumented warning '$w'");
+        }
+        if ($exception !== null) {
+            $outcomes[$exception instanceof FuzzThrow ? 'handler threw' : 'thrown']++;
+        } elseif ($ours) {
+            $result === false || $fault("$f: warned '$ours[0]' but returned " . var_export($result, true));
+            $outcomes['false']++;
+        } elseif ($warnings && str_ends_with($f, '_set') && !$released) {
+            // A value that the engine converted with a notice is still set.
+            $result === true || $fault("$f: after '$warnings[0]' returned " . var_export($result, true));
+            $outcomes['true']++;
+        } else {
+            $outcomes[$result === true ? 'true' : ($result === false ? 'false' : 'value')]++;
+        }
+        if ($released) {
+            $outcomes['handler released']++;
+        }
+
+        if ($exception === null && is_resource($result) && isset($kinds[get_resource_type($result)])) {
+            $kind = $kinds[get_resource_type($result)];
+            $live[$kind][] = $result;
+            if ($kind === 'context' && mt_rand(0, 1)) {
+                sondrix_context_current($result);
+            }
+            if (count($live[$kind]) > POOL) {
+                $release[$kind](array_shift($live[$kind]));
+            }
+        }
+        sweep();
+        // Drop some handles without releasing them, so the engine's own destruction runs.
+        if (mt_rand(0, 40) === 0) {
+            $kind = pick(array_keys($live));
+            array_pop($live[$kind]);
+        }
+        unset($a, $result, $exception, $e);
+    }
+    // The rest of this seed's handles end in whatever state they are.
+    unset($live, $ended);
+}
+
+$missed = array_diff($functions, array_keys($called));
+echo 'every function called: ', $missed ? 'no, not ' . implode(', ', $missed) : 'yes', "\n";
+echo 'outcomes seen: ', implode(', ', array_keys(array_filter($outcomes))), "\n";
+echo $faults ? implode("\n", $faults) : 'no fault', "\n";
 ?>
 --EXPECT--
-calls made, all three outcomes seen
+every function called: yes
+outcomes seen: true, false, value, thrown, handler threw, handler released
+no fault

@@ -4,6 +4,7 @@ Every way a request ends: with everything open, in any order of release, on exit
 ALSOFT_DRIVERS=null
 --FILE--
 <?php
+require __DIR__ . '/../helpers.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $prelude = <<<'PHP'
 $d = sondrix_device_open();
@@ -33,7 +34,7 @@ $scenes = [
 foreach ($scenes as $what => $code) {
     $process = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-d', 'display_errors=0', '-d', 'log_errors=0',
                           '-r', $prelude . $code . ' usleep(20000); echo "ran";'],
-                         [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null, ['ALSOFT_DRIVERS' => 'null']);
+                         [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null, child_env(['ALSOFT_DRIVERS' => 'null']));
     $out = stream_get_contents($pipes[1]);
     $err = stream_get_contents($pipes[2]);
     $status = proc_close($process);

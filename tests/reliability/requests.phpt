@@ -7,7 +7,8 @@ if (!is_file(__DIR__ . '/../recorder/lib/libopenal.so.1')) die('skip call record
 ?>
 --FILE--
 <?php
-$requests = getenv('USE_ZEND_ALLOC') === '0' ? 50 : 1000;
+require __DIR__ . '/../helpers.inc';
+$requests = getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN') ? 50 : 1000;
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $dir = sys_get_temp_dir() . '/sondrix-requests-' . getmypid();
 mkdir($dir);
@@ -32,7 +33,7 @@ PHP);
 $env = ['ALSOFT_DRIVERS' => 'null', 'SONDRIX_RECORD' => 'summary',
         'LD_LIBRARY_PATH' => realpath(__DIR__ . '/../recorder/lib')];
 $process = proc_open([getenv('TEST_PHP_CGI_EXECUTABLE'), '-n', '-d', "extension=$module", '-q', '-T', (string) $requests,
-                      "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, $env);
+                      "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, child_env($env));
 stream_get_contents($pipes[1]);
 $err = stream_get_contents($pipes[2]);
 $status = proc_close($process);
