@@ -27,6 +27,10 @@ for ($i = 0; $i < 40; $i++) {
     $many[0x7000 + $i] = $i;   // codes the library does not know, which it skips
 }
 var_dump(is_resource(sondrix_context_create($loop, $many)));
+mark('lists at the edge of the room kept inline: the last that fits and the first that does not');
+foreach ([[$loop, 12], [$loop, 13], [$d, 15], [$d, 16]] as [$device, $n]) {
+    var_dump(is_resource(sondrix_context_create($device, array_slice($many, 0, $n, true))));
+}
 
 mark('refused: nothing is created');
 $refused = [
@@ -81,6 +85,19 @@ bool(true)
 -- a long list
 alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14, 28687=15, 28688=16, 28689=17, 28690=18, 28691=19, 28692=20, 28693=21, 28694=22, 28695=23, 28696=24, 28697=25, 28698=26, 28699=27, 28700=28, 28701=29, 28702=30, 28703=31, 28704=32, 28705=33, 28706=34, 28707=35, 28708=36, 28709=37, 28710=38, 28711=39, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C5
 alcDestroyContext(C5)
+bool(true)
+-- lists at the edge of the room kept inline: the last that fits and the first that does not
+alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C6
+alcDestroyContext(C6)
+bool(true)
+alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C7
+alcDestroyContext(C7)
+bool(true)
+alcCreateContext(D1, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14]) = C8
+alcDestroyContext(C8)
+bool(true)
+alcCreateContext(D1, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14, 28687=15]) = C9
+alcDestroyContext(C9)
 bool(true)
 -- refused: nothing is created
 a string key: 
