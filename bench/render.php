@@ -13,6 +13,7 @@ $floor = $options['floor'];
 $rate = 48000;
 $frames = max(48000, (int) (10 * $rate * $scale)) ;   // 10 s of audio a round at scale 1
 $tmp = tempnam(sys_get_temp_dir(), 'sondrix-render');
+register_shutdown_function(fn() => @unlink($tmp));   // an interrupted run leaves nothing either
 
 // Renders $frames in chunks, timing only the render calls; returns [ns, bytes of the first round].
 function module_round(int $sources, int $type, int $chunk, int $frames, bool $keep): array
@@ -120,7 +121,6 @@ foreach ([1, 16, 64] as $sources) {
         }
     }
 }
-unlink($tmp);
 printf("\n%.1f s of audio a round, %d rounds alternating C and module, the fastest of each; times are the render\ncalls alone; 'audio' is seconds of audio per second (times real time); module and C gave %s bytes\n",
     $frames / $rate, $rounds, $same ? 'the same' : 'DIFFERENT');
 exit($same ? 0 : 1);

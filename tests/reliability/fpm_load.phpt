@@ -9,24 +9,13 @@ if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a web se
 --FILE--
 <?php
 // SONDRIX_LOAD_REPORT=FILE writes the run's figures there.
-require __DIR__ . '/../helpers.inc';
+require __DIR__ . '/../servers.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $requests = 3000;
 $clients = 8;
 $workers = 4;
 $deadline = microtime(true) + 240;
-$dir = sys_get_temp_dir() . '/sondrix-fpm-' . getmypid();
-mkdir($dir);
-
-function free_port(): int
-{
-    $s = stream_socket_server('tcp://127.0.0.1:0');
-    $port = (int) substr(strrchr(stream_socket_get_name($s, false), ':'), 1);
-    fclose($s);
-    return $port;
-}
-$fpm_port = free_port();
-$web_port = free_port();
+$dir = scratch_dir('fpm');
 
 // The script a request runs: it ends the way the query says.
 file_put_contents("$dir/end.php", <<<'PHP'
@@ -117,62 +106,11 @@ echo 'ended';
 PHP);
 
 $log = "$dir/php.log";
-file_put_contents("$dir/fpm.conf", <<<CONF
-[global]
-error_log = $dir/fpm.log
-daemonize = no
-[www]
-listen = 127.0.0.1:$fpm_port
-pm = static
-pm.max_children = $workers
-catch_workers_output = yes
-decorate_workers_output = no
-clear_env = no
-php_admin_value[error_log] = $log
-php_admin_flag[log_errors] = on
-php_admin_flag[display_errors] = off
-php_admin_value[memory_limit] = 32M
-CONF);
-$root = trim((string) shell_exec('id -u')) === '0';
-$user = $root ? 'user root;' : '';    // nginx's workers would be nobody, who may not enter the test's folder
-file_put_contents("$dir/nginx.conf", <<<CONF
-$user
-daemon off;
-worker_processes 1;
-pid $dir/nginx.pid;
-error_log $dir/nginx.log warn;
-events { worker_connections 64; }
-http {
-    access_log off;
-    client_body_temp_path $dir/body;
-    fastcgi_temp_path $dir/fastcgi;
-    proxy_temp_path $dir/proxy;
-    uwsgi_temp_path $dir/uwsgi;
-    scgi_temp_path $dir/scgi;
-    server {
-        listen 127.0.0.1:$web_port;
-        root $dir;
-        location ~ \\.php\$ {
-            include /etc/nginx/fastcgi_params;
-            fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
-            fastcgi_buffers 16 64k;
-            fastcgi_max_temp_file_size 0;
-            fastcgi_pass 127.0.0.1:$fpm_port;
-        }
-    }
-}
-CONF);
-
-$quiet = [1 => ['file', '/dev/null', 'w'], 2 => ['file', "$dir/stderr.log", 'a']];
-$fpm = proc_open(['/usr/sbin/php-fpm8.2', '-n', '-d', "extension=$module", '-y', "$dir/fpm.conf", '-F', ...($root ? ['-R'] : [])], $quiet, $p1, $dir,
-                 child_env(['ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]
+$servers = start_fpm_nginx($dir, $module, $dir, ['ALSOFT_DRIVERS' => 'null']
                            // A small quarantine of freed memory, so that it is full by the first figures.
-                           + (getenv('SKIP_ASAN') ? ['ASAN_OPTIONS' => getenv('ASAN_OPTIONS') . ':quarantine_size_mb=4'] : [])));
-$nginx = proc_open(['/usr/sbin/nginx', '-p', $dir, '-e', "$dir/nginx.log", '-c', "$dir/nginx.conf"], $quiet, $p2, $dir,
-                   ['PATH' => getenv('PATH')]);
-for ($i = 0; $i < 200 && !(($probe = @fsockopen('127.0.0.1', $web_port)) && @fsockopen('127.0.0.1', $fpm_port)); $i++) {
-    usleep(25000);
-}
+                           + (getenv('SKIP_ASAN') ? ['ASAN_OPTIONS' => getenv('ASAN_OPTIONS') . ':quarantine_size_mb=4'] : []),
+                           $workers, '32M');
+$web_port = $servers['port'];
 
 function worker_pids(int $master): array
 {
@@ -202,7 +140,7 @@ mt_srand(17);
 $statuses = $seen = [];
 $renders_ok = $renders = 0;
 $start = null;
-$master = proc_get_status($fpm)['pid'];
+$master = $servers['fpm'];
 // Eight clients, each with one request in flight; the first round warms the workers up.
 $sent = $done = 0;
 $open = [];
@@ -256,10 +194,7 @@ while ($done < $requests && microtime(true) < $deadline) {
 }
 usleep(100000);
 $end = worker_figures(worker_pids($master));
-proc_terminate($nginx);
-proc_close($nginx);
-proc_terminate($fpm);    // SIGTERM: the master stops its workers and logs it
-proc_close($fpm);
+stop_servers($servers);
 
 ksort($statuses);
 echo "requests: $done of $requests answered, ", count($start ?? []), " workers, statuses ",
@@ -308,11 +243,7 @@ if ($report = getenv('SONDRIX_LOAD_REPORT')) {
     file_put_contents($report, json_encode(['requests' => $done, 'statuses' => $statuses, 'start' => $start, 'end' => $end,
                                             'log lines' => $by_kind], JSON_PRETTY_PRINT) . "\n");
 }
-foreach (new RecursiveIteratorIterator(new RecursiveDirectoryIterator($dir, FilesystemIterator::SKIP_DOTS),
-                                       RecursiveIteratorIterator::CHILD_FIRST) as $file) {
-    $file->isDir() ? rmdir($file->getPathname()) : unlink($file->getPathname());
-}
-rmdir($dir);
+remove_tree($dir);
 ?>
 --EXPECT--
 requests: 3000 of 3000 answered, 4 workers, statuses 200 500

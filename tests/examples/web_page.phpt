@@ -1,0 +1,167 @@
+--TEST--
+examples/web in headless Chromium, under php -S and under php-fpm behind nginx: the form renders the scene asked for, the WAV plays in the page for its length, the picture shows the sound cross between the ears, concurrent renders are each their own, bad queries get a 400 with one line
+--SKIPIF--
+<?php
+if (trim((string) shell_exec('command -v chromium')) === '') die('skip chromium is missing');
+if (!is_executable('/usr/sbin/nginx') || !is_executable('/usr/sbin/php-fpm8.2')) die('skip nginx or php-fpm8.2 is missing');
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a browser and web servers under memcheck');
+?>
+--FILE--
+<?php
+require __DIR__ . '/../servers.inc';
+require __DIR__ . '/browser.inc';
+$module = realpath(__DIR__ . '/../../modules/sondrix.so');
+$web = realpath(__DIR__ . '/../../examples/web');
+$dir = scratch_dir('web');
+
+// Mean loudness of the first and the last quarter of each ear's line, from the picture's data.
+function crossing(array $picture): string
+{
+    $quarter = fn(array $v, bool $last) => array_sum($q = array_slice($v, $last ? -intdiv(count($v), 4) : 0, intdiv(count($v), 4))) / count($q);
+    $start = $quarter($picture['left'], false) - $quarter($picture['right'], false);
+    $end = $quarter($picture['left'], true) - $quarter($picture['right'], true);
+    $side = fn(float $d) => $d > 3 ? 'left' : ($d < -3 ? 'right' : 'both');
+    return sprintf('%d points an ear, louder at the %s first and at the %s last', count($picture['left']), $side($start), $side($end));
+}
+
+const PLAY = <<<'JS'
+new Promise(done => {
+  const a = document.getElementById('scene');
+  const svg = document.getElementById('loudness');
+  const report = what => done({what, duration: a.duration, error: a.error ? a.error.code : null,
+      picture: svg.getBoundingClientRect().width > 0,
+      left: svg.dataset.left.split(' ').map(Number), right: svg.dataset.right.split(' ').map(Number)});
+  const play = () => a.play().then(() => setTimeout(() => report(a.currentTime > 0.1 ? 'plays' : 'stalls'), 600),
+                                   e => report('play refused: ' + e));
+  if (a.readyState >= 1) play(); else a.addEventListener('loadedmetadata', play);
+  a.addEventListener('error', () => report('media error'));
+  setTimeout(() => report('no metadata in 15 s'), 15000);
+})
+JS;
+
+// Six renders at once, then each again alone: the same bytes, and the length asked for.
+const CONCURRENT = <<<'JS'
+(async () => {
+  const asks = [['circle', 1], ['left-to-right', 1.5], ['front', 2], ['right-to-left', 2.5], ['circle', 3], ['front', 1]];
+  const url = ([path, s], i) => `audio.php?path=${path}&hrtf=${i % 2}&room=${i % 3 ? 'none' : 'livingroom'}&seconds=${s}`;
+  const get = async u => { const r = await fetch(u, {cache: 'no-store'}); const b = await r.arrayBuffer();
+      const h = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', b))).map(x => x.toString(16).padStart(2, '0')).join('');
+      return {status: r.status, type: r.headers.get('content-type'), bytes: b.byteLength, hash: h}; };
+  const together = await Promise.all(asks.map((a, i) => get(url(a, i))));
+  const alone = [];
+  for (const [i, a] of asks.entries()) alone.push(await get(url(a, i)));
+  return asks.map(([path, s], i) => ({s, ok: together[i].status === 200 && together[i].type === 'audio/wav',
+      length: together[i].bytes === 44 + Math.round(s * 44100) * 4, same: together[i].hash === alone[i].hash,
+      distinct: together.filter(t => t.hash === together[i].hash).length === 1}));
+})()
+JS;
+
+const BAD = <<<'JS'
+(async () => {
+  const out = [];
+  for (const q of ['seconds=3600', 'seconds=abc', 'seconds=1e999', 'seconds[]=2', 'path=../../etc/passwd', 'hrtf=2', 'room=%00']) {
+    for (const page of ['', 'audio.php']) {
+      const r = await fetch(page + '?' + q);
+      const t = await r.text();
+      out.push(`${page || 'index'}?${q}: ${r.status} ${t.trim().split('\n').length === 1 && !/warning|<br|fatal/i.test(t) ? t.trim() : 'NOT ONE LINE: ' + t}`);
+    }
+  }
+  return out;
+})()
+JS;
+
+foreach (['php -S' => 'start_php_server', 'php-fpm behind nginx' => 'start_fpm_nginx'] as $name => $start) {
+    echo "== $name\n";
+    $logs = "$dir/" . ($start === 'start_php_server' ? 'cli' : 'fpm');
+    mkdir($logs);
+    $servers = $start($web, $module, $logs);
+    $browser = new Browser("$dir/profile");
+    try {
+        $base = "http://127.0.0.1:{$servers['port']}/";
+        $browser->open($base);
+        echo 'page: ', $browser->run('document.title'), ', no picture before a render: ',
+             $browser->run("document.getElementById('loudness') === null && document.getElementById('scene') === null") ? 'yes' : 'no', "\n";
+        foreach ([['left-to-right', true, 'none', '3'], ['right-to-left', false, 'concerthall', '2']] as [$path, $hrtf, $room, $seconds]) {
+            $browser->run(sprintf("document.querySelector('select[name=path]').value = %s;"
+                . "document.querySelector('input[type=checkbox][name=hrtf]').checked = %s;"
+                . "document.querySelector('select[name=room]').value = %s;"
+                . "document.querySelector('input[name=seconds]').value = %s;"
+                . "document.querySelector('button[type=submit]').click(); true",
+                json_encode($path), json_encode($hrtf), json_encode($room), json_encode($seconds)));
+            $browser->wait('Page.loadEventFired');
+            $r = $browser->run(PLAY);
+            printf("%s, hrtf %s, %s, %s s: %s for %.2f s, media error %s, picture %s, %s\n", $path, $hrtf ? 'on' : 'off', $room,
+                   $seconds, $r['what'], $r['duration'], json_encode($r['error']), $r['picture'] ? 'shown' : 'NOT SHOWN', crossing($r));
+        }
+        foreach ($browser->run(CONCURRENT) as $c) {
+            printf("at once, %.1f s: %s, %s, %s, %s\n", $c['s'], $c['ok'] ? 'a WAV' : 'NOT A WAV', $c['length'] ? 'its length' : 'WRONG LENGTH',
+                   $c['same'] ? 'as alone' : 'NOT AS ALONE', $c['distinct'] ? 'its own' : 'SHARED');
+        }
+        echo implode("\n", $browser->run(BAD)), "\n";
+        echo 'console: ', json_encode($browser->console()), "\n";
+    } catch (RuntimeException $e) {
+        echo 'browser: ', $e->getMessage(), "\n";
+    }
+    $browser->close();
+    stop_servers($servers);
+    // Messages of PHP or errors of the server, in any log: php -S's own, php-fpm's and its workers', nginx's.
+    $messages = preg_grep('/\b(PHP (Warning|Notice|Deprecated|Fatal)|Warning:|Fatal error|\[(error|crit|alert|emerg)\])/',
+                          array_merge(...array_map(fn($f) => file($f, FILE_IGNORE_NEW_LINES), glob("$logs/*.log"))));
+    echo 'server logs: ', $messages ? implode("\n", $messages) : 'nothing from PHP', "\n";
+    remove_tree("$dir/profile");
+}
+remove_tree($dir);
+?>
+--EXPECT--
+== php -S
+page: Sondrix: a sound that moves, no picture before a render: yes
+left-to-right, hrtf on, none, 3 s: plays for 3.00 s, media error null, picture shown, 30 points an ear, louder at the left first and at the right last
+right-to-left, hrtf off, concerthall, 2 s: plays for 2.00 s, media error null, picture shown, 20 points an ear, louder at the right first and at the left last
+at once, 1.0 s: a WAV, its length, as alone, its own
+at once, 1.5 s: a WAV, its length, as alone, its own
+at once, 2.0 s: a WAV, its length, as alone, its own
+at once, 2.5 s: a WAV, its length, as alone, its own
+at once, 3.0 s: a WAV, its length, as alone, its own
+at once, 1.0 s: a WAV, its length, as alone, its own
+index?seconds=3600: 400 seconds: a number from 1 to 20
+audio.php?seconds=3600: 400 seconds: a number from 1 to 20
+index?seconds=abc: 400 seconds: a number from 1 to 20
+audio.php?seconds=abc: 400 seconds: a number from 1 to 20
+index?seconds=1e999: 400 seconds: a number from 1 to 20
+audio.php?seconds=1e999: 400 seconds: a number from 1 to 20
+index?seconds[]=2: 400 seconds: give one plain value
+audio.php?seconds[]=2: 400 seconds: give one plain value
+index?path=../../etc/passwd: 400 path: one of left-to-right, right-to-left, circle, front
+audio.php?path=../../etc/passwd: 400 path: one of left-to-right, right-to-left, circle, front
+index?hrtf=2: 400 hrtf: 0 or 1
+audio.php?hrtf=2: 400 hrtf: 0 or 1
+index?room=%00: 400 room: one of none, livingroom, concerthall
+audio.php?room=%00: 400 room: one of none, livingroom, concerthall
+console: []
+server logs: nothing from PHP
+== php-fpm behind nginx
+page: Sondrix: a sound that moves, no picture before a render: yes
+left-to-right, hrtf on, none, 3 s: plays for 3.00 s, media error null, picture shown, 30 points an ear, louder at the left first and at the right last
+right-to-left, hrtf off, concerthall, 2 s: plays for 2.00 s, media error null, picture shown, 20 points an ear, louder at the right first and at the left last
+at once, 1.0 s: a WAV, its length, as alone, its own
+at once, 1.5 s: a WAV, its length, as alone, its own
+at once, 2.0 s: a WAV, its length, as alone, its own
+at once, 2.5 s: a WAV, its length, as alone, its own
+at once, 3.0 s: a WAV, its length, as alone, its own
+at once, 1.0 s: a WAV, its length, as alone, its own
+index?seconds=3600: 400 seconds: a number from 1 to 20
+audio.php?seconds=3600: 400 seconds: a number from 1 to 20
+index?seconds=abc: 400 seconds: a number from 1 to 20
+audio.php?seconds=abc: 400 seconds: a number from 1 to 20
+index?seconds=1e999: 400 seconds: a number from 1 to 20
+audio.php?seconds=1e999: 400 seconds: a number from 1 to 20
+index?seconds[]=2: 400 seconds: give one plain value
+audio.php?seconds[]=2: 400 seconds: give one plain value
+index?path=../../etc/passwd: 400 path: one of left-to-right, right-to-left, circle, front
+audio.php?path=../../etc/passwd: 400 path: one of left-to-right, right-to-left, circle, front
+index?hrtf=2: 400 hrtf: 0 or 1
+audio.php?hrtf=2: 400 hrtf: 0 or 1
+index?room=%00: 400 room: one of none, livingroom, concerthall
+audio.php?room=%00: 400 room: one of none, livingroom, concerthall
+console: []
+server logs: nothing from PHP
