@@ -23,4 +23,5 @@ if test "$PHP_SONDRIX" != "no"; then
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])
+  PHP_ADD_MAKEFILE_FRAGMENT
 fi

@@ -5,6 +5,8 @@ sondrix_device_open: default, named, empty and null names, refusals, bad argumen
 --ENV--
 ALSOFT_DRIVERS=null
 LD_LIBRARY_PATH={PWD}/../recorder/lib
+--INI--
+error_reporting=E_ALL
 --FILE--
 <?php
 require __DIR__ . '/../helpers.inc';

@@ -1,5 +1,7 @@
 --TEST--
 Effects: an echo's repeats fall where its delays say, each weaker by its feedback; a low-pass filter cuts a high tone far more than a low one, on the dry path, or on a send only
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/effects.inc';

@@ -1,5 +1,7 @@
 --TEST--
 Effects: a burst through a slot with the default reverb leaves a tail that is absent without the send; a concert hall's tail outlasts it; a slot released while a source sends to it sounds until the send lets go
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/effects.inc';

@@ -2,6 +2,8 @@
 examples/orbit.php runs headless: it renders into a WAV, faster than real time, and the tone moves from the right to the left
 --SKIPIF--
 <?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip sox under memcheck'); ?>
+--ENV--
+ALSOFT_DRIVERS=null
 --ARGS--
 --seconds 1.2 --out /tmp/sondrix-orbit-test.wav
 --FILE--

@@ -3,6 +3,7 @@ examples/play_wav.php, moving.php, path.php and binaural.php render headless thr
 --FILE--
 <?php
 require __DIR__ . '/../sound/scene.inc';
+require_once __DIR__ . '/../helpers.inc';
 $examples = realpath(__DIR__ . '/../../examples');
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $dir = sys_get_temp_dir() . '/sondrix-examples-' . getmypid();
@@ -10,9 +11,12 @@ mkdir($dir);
 
 function run(string $script, string ...$args): string
 {
-    global $examples, $module;
+    global $examples, $module, $dir;
     $command = [PHP_BINARY, '-n', '-d', "extension=$module", "$examples/$script", ...$args];
-    $process = proc_open($command, [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes);
+    // With no sound server the library's probe of its client would leave a folder in /tmp and a cookie in HOME.
+    @mkdir("$dir/home/run", 0700, true);
+    $process = proc_open($command, [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
+                         child_env(['HOME' => "$dir/home", 'XDG_RUNTIME_DIR' => "$dir/home/run", 'PATH' => getenv('PATH')]));
     $out = stream_get_contents($pipes[1]);
     $err = stream_get_contents($pipes[2]);
     $status = proc_close($process);
@@ -76,8 +80,7 @@ printf("tails: dry %s, small room %s, hall %s\n", $dry < 0.05 ? 'none' : $dry, $
 $wav = wav_load("$dir/room.wav");
 printf("room.wav: %.1f s, %d bit float: %s\n", strlen($wav['data']) / 8 / $wav['frequency'], $wav['bits'], $wav['float'] ? 'yes' : 'no');
 
-array_map('unlink', glob("$dir/*"));
-rmdir($dir);
+remove_tree($dir);
 ?>
 --EXPECTF--
 exit 0

@@ -2,17 +2,19 @@
 Every example runs unchanged under php -S and php-cgi: a plain-text page, no engine warnings, renders into the temporary folder, no file named by the query
 --SKIPIF--
 <?php
-if (!getenv('TEST_PHP_CGI_EXECUTABLE')) die('skip php-cgi not given');
+require_once __DIR__ . '/../helpers.inc';
+if (!php_cgi()) die('skip php-cgi is missing');
 if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a web server under memcheck');
 ?>
 --FILE--
 <?php
-require __DIR__ . '/../helpers.inc';
+require __DIR__ . '/../servers.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $examples = realpath(__DIR__ . '/../../examples');
 $tmp = sys_get_temp_dir() . '/sondrix-web-' . getmypid();
 mkdir($tmp);
-$env = ['TMPDIR' => $tmp, 'PATH' => getenv('PATH')];
+$logs = scratch_dir('web-logs');
+$env = server_env($logs, ['TMPDIR' => $tmp]);
 $requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php', 'stream.php'];
 
 // A page's body with the varying figures taken out, and what is wrong with it.
@@ -26,30 +28,19 @@ function page(string $body, string $tmp): string
 }
 
 echo "== php -S\n";
-for ($port = 20000 + getmypid() % 20000, $tries = 0; $tries < 20; $port++, $tries++) {
-    $server = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-S', "127.0.0.1:$port", '-t', $examples],
-                        [1 => ['file', '/dev/null', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null, child_env($env));
-    for ($i = 0; $i < 50 && !($probe = @fsockopen('127.0.0.1', $port)); $i++) {
-        usleep(20000);
-    }
-    if ($probe) {
-        fclose($probe);
-        break;
-    }
-    proc_terminate($server);
-}
+$servers = start_php_server($examples, $module, $logs, $env);
+$port = $servers['port'];
 foreach ($requests as $request) {
     $body = file_get_contents("http://127.0.0.1:$port/$request", false, stream_context_create(['http' => ['ignore_errors' => true]]));
     $type = preg_grep('/^Content-Type:/i', $http_response_header);
     echo "$request: ", explode(' ', $http_response_header[0])[1], ', ', trim(explode(':', reset($type), 2)[1]), "\n", page($body, $tmp), "\n";
 }
-proc_terminate($server);
-proc_close($server);
+stop_servers($servers);
 
 echo "== php-cgi\n";
 foreach ($requests as $request) {
     [$script, $query] = explode('?', $request) + [1 => ''];
-    $cgi = proc_open([getenv('TEST_PHP_CGI_EXECUTABLE'), '-n', '-d', "extension=$module"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
+    $cgi = proc_open([php_cgi(), '-n', '-d', "extension=$module"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null,
                      child_env($env) + ['REDIRECT_STATUS' => '1', 'REQUEST_METHOD' => 'GET', 'SCRIPT_FILENAME' => "$examples/$script",
                              'QUERY_STRING' => $query, 'GATEWAY_INTERFACE' => 'CGI/1.1']);
     [$headers, $body] = explode("\r\n\r\n", stream_get_contents($pipes[1]), 2) + [1 => ''];
@@ -58,9 +49,9 @@ foreach ($requests as $request) {
     preg_match('/^Content-type: (.*)$/mi', $headers, $type);
     echo "$request: ", trim($type[1] ?? 'no type'), $err === '' ? '' : ", stderr: $err", "\n", page($body, $tmp), "\n";
 }
-echo "written: ", implode(' ', array_map('basename', glob("$tmp/*"))), "\n";
-array_map('unlink', glob("$tmp/*"));
-rmdir($tmp);
+echo "written: ", implode(' ', array_map('basename', glob("$tmp/*.*"))), "\n";
+remove_tree($tmp);
+remove_tree($logs);
 ?>
 --EXPECTF--
 == php -S

@@ -2,7 +2,8 @@
 1,000 requests in one php-cgi process: library calls balance, RSS and open descriptors stay steady
 --SKIPIF--
 <?php
-if (!is_executable((string) getenv('TEST_PHP_CGI_EXECUTABLE'))) die('skip php-cgi is missing');
+require_once __DIR__ . '/../helpers.inc';
+if (!php_cgi()) die('skip php-cgi is missing');
 if (!is_file(__DIR__ . '/../recorder/lib/libopenal.so.1')) die('skip call recorder not built');
 ?>
 --FILE--
@@ -32,7 +33,7 @@ PHP);
 
 $env = ['ALSOFT_DRIVERS' => 'null', 'SONDRIX_RECORD' => 'summary',
         'LD_LIBRARY_PATH' => realpath(__DIR__ . '/../recorder/lib')];
-$process = proc_open([getenv('TEST_PHP_CGI_EXECUTABLE'), '-n', '-d', "extension=$module", '-q', '-T', (string) $requests,
+$process = proc_open([php_cgi(), '-n', '-d', "extension=$module", '-q', '-T', (string) $requests,
                       "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, child_env($env));
 stream_get_contents($pipes[1]);
 $err = stream_get_contents($pipes[2]);

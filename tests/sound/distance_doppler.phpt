@@ -1,5 +1,7 @@
 --TEST--
 Rendered sound: each distance model's gain at 10 m and 30 m; Doppler shift by source and listener speed, the Doppler factor and the speed of sound
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';

@@ -1,5 +1,7 @@
 --TEST--
 Rendered sound: pitch doubles the frequency, source and listener gain scale the level, stereo is not panned
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';

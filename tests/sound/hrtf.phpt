@@ -1,5 +1,7 @@
 --TEST--
 Rendered sound: with HRTF a source at the right reaches both ears, the left later and weaker; without it the left ear is silent
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';

@@ -1,5 +1,7 @@
 --TEST--
 Rendered sound: a mono source is placed left or right of the listener, relative to its position and facing
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';

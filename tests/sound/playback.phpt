@@ -1,5 +1,7 @@
 --TEST--
 Rendered sound: a buffer sounds for its length, looping keeps sounding, stop silences early, pause then play resumes
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/scene.inc';

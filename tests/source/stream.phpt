@@ -1,5 +1,7 @@
 --TEST--
 Streaming: a tone through four queued buffers, refilled as they are processed, renders the same bytes as one long buffer; unqueue's handles, counts and refusals
+--ENV--
+ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/../sound/scene.inc';

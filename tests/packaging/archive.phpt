@@ -1,0 +1,79 @@
+--TEST--
+The PECL archive is whole: made from package.xml, it builds with phpize, installs into a prefix and loads from there, and its own tests pass under make test and pecl run-tests, leaving nothing behind
+--SKIPIF--
+<?php
+if (!is_file(__DIR__ . '/../../scripts/pecl-archive')) die('skip needs the repository: the archive is made from it');
+foreach (['pecl', 'phpize', 'php-config'] as $tool) {
+    if (trim((string) shell_exec('command -v ' . $tool)) === '') die("skip $tool is missing");
+}
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a whole build under memcheck');
+?>
+--FILE--
+<?php
+require __DIR__ . '/packaging.inc';
+$root = realpath(__DIR__ . '/../..');
+$scratch = scratch_dir('archive');
+$jobs = max(2, (int) trim((string) shell_exec('nproc')));
+
+[$status, $out] = sh(escapeshellarg("$root/scripts/pecl-archive") . ' ' . escapeshellarg($scratch), $scratch);
+echo 'archive: ', $status === 0 ? basename($out) : $out, "\n";
+sh('tar xzf sondrix-0.3.0.tgz', $scratch, $scratch);
+$src = "$scratch/sondrix-0.3.0";
+[$status, $out] = sh('phpize && ./configure --enable-sondrix && make -j' . $jobs, $scratch, $src);
+echo 'phpize, configure, make: ', $status === 0 ? 'built' : $out, "\n";
+
+// Installed into a prefix, as a package build would, and loaded from there.
+[$status, $out] = sh('make install INSTALL_ROOT=' . escapeshellarg("$scratch/prefix"), $scratch, $src);
+$dir = "$scratch/prefix" . trim((string) shell_exec('php-config --extension-dir'));
+echo 'installed: ', implode(' ', tree("$scratch/prefix")) === '' ? $out : implode(' ', array_filter(tree($dir))), "\n";
+[$status, $out] = sh('php -n -d extension_dir=' . escapeshellarg($dir) . ' -d extension=sondrix'
+    . ' -r ' . escapeshellarg('echo phpversion("Sondrix functions"), " ", count(get_extension_funcs("Sondrix functions"));'), $scratch);
+echo "loads from the prefix: $out\n";
+
+// The archive's own tests, the two ways PECL users run them: every one passes, or skips
+// with a one-line reason because it needs the repository.
+$before = tree($src);
+$runs = [
+    'make test' => ['make test', ['NO_INTERACTION' => '1', 'TESTS' => "-j$jobs -q --no-color --no-progress"]],
+    'pecl run-tests' => ['pecl run-tests -r -i ' . escapeshellarg('-d extension=' . "$src/modules/sondrix.so") . ' tests', []],
+];
+foreach ($runs as $what => [$command, $env]) {
+    [$status, $out] = sh($command, $scratch, $src, $env);
+    preg_match_all('/^(?:\e\[[\d;]*m)?(PASS|FAIL|SKIP|BORK|LEAK|WARN)(?:\e\[0m)? .*?\[?(tests\/[\w\/]+\.phpt)\]?(?:.*reason: (.*)|\(reason: (.*)\))?$/m',
+                   $out, $results, PREG_SET_ORDER);
+    $counts = array_count_values(array_column($results, 1));
+    $skips = [];
+    foreach ($results as $r) {
+        if ($r[1] === 'SKIP') {
+            $reason = trim(($r[3] ?? '') ?: ($r[4] ?? ''));
+            $skips[] = basename($r[2]) . ' (' . (substr_count($reason, ')') > substr_count($reason, '(') ? substr($reason, 0, -1) : $reason) . ')';
+        } elseif ($r[1] !== 'PASS') {
+            echo "$what: $r[1] $r[2]\n";
+        }
+    }
+    $failed = count($results) - ($counts['PASS'] ?? 0) - ($counts['SKIP'] ?? 0);
+    printf("%s: %s, %d failed, skipped %s\n", $what, count($results) === count(glob("$src/tests/*/*.phpt")) && $failed === 0
+           ? 'every other test passed' : ($counts['PASS'] ?? 0) . ' passed of ' . count(glob("$src/tests/*/*.phpt")), $failed,
+           $skips ? implode(', ', $skips) : 'none');
+    if (!$results) {
+        echo $out, "\n";
+    }
+}
+// Nothing left in the archive's folders but what the build made (the call recorder that
+// make test builds, pecl's log), and nothing in the home and the temporary folder the
+// tests had.
+$left = array_filter(array_diff(tree($src), $before, ['tests/recorder/lib', 'tests/recorder/lib/libopenal.so.1', 'run-tests.log']),
+                     fn($f) => !str_starts_with($f, 'modules/'));
+echo 'left in the archive: ', $left ? implode(' ', $left) : 'nothing', "\n";
+echo 'left in its home and temporary folder: ', ($t = array_merge(tree("$scratch/home"), tree("$scratch/tmp"))) ? implode(' ', $t) : 'nothing', "\n";
+remove_tree($scratch);
+?>
+--EXPECT--
+archive: sondrix-0.3.0.tgz
+phpize, configure, make: built
+installed: sondrix.so
+loads from the prefix: 0.3.0 53
+make test: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), package.phpt (needs the repository: composer.json is not in the PECL archive)
+pecl run-tests: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), package.phpt (needs the repository: composer.json is not in the PECL archive)
+left in the archive: nothing
+left in its home and temporary folder: nothing
