@@ -11,20 +11,14 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options(['turns'], ['turns']);
+$usage = 'php binaural.php [--turns N] IN.wav OUT.wav';
+[$options, $rest] = example_options($usage, ['turns'], ['turns'], 2, 2);
 [$input, $output] = $rest + [null, null];
 $turns = (float) ($options['turns'] ?? 1);
 if ($input === null || $output === null) {
-    example_exit("usage: php binaural.php [--turns N] IN.wav OUT.wav", 2);
+    example_exit("usage: $usage", 2);
 }
-try {
-    $wav = wav_load($input);
-} catch (WavException $e) {
-    example_exit($e->getMessage(), 1);
-}
-if ($wav['channels'] !== 1) {
-    example_exit("$input: stereo; only a mono sound can be placed around the listener", 1);
-}
+$wav = example_wav($input, true);
 
 $rate = $wav['frequency'] === 48000 ? 48000 : 44100;
 $device = sondrix_device_open_loopback($rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT);

@@ -6,7 +6,7 @@
  */
 require_once __DIR__ . '/output.php';
 
-[$options] = example_options(['out']);
+[$options] = example_options('php moving.php [--out FILE.wav]', ['out']);
 $out = example_output('moving.wav', $options['out'] ?? null);
 
 $rate = 22050;

@@ -12,7 +12,7 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options(['seconds', 'out'], ['seconds']);
+[$options, $rest] = example_options('php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]', ['seconds', 'out'], ['seconds'], 0, 1);
 $seconds = (float) ($options['seconds'] ?? 4.0);
 $input = $rest[0] ?? null;
 
@@ -23,15 +23,10 @@ if (!($seconds > 0 && $seconds <= 3600)) {
     example_exit("orbit: --seconds takes a number of seconds up to an hour", 2);
 }
 
-$out = example_output('orbit.wav', $options['out'] ?? null);
-
-// The sound: a WAV file given on the command line, or a phrase made here.
+// The sound: a WAV file given on the command line (checked before any output is opened),
+// or a phrase made here.
 if ($input !== null) {
-    try {
-        $wav = wav_load($input);
-    } catch (WavException $e) {
-        example_exit($e->getMessage(), 1);
-    }
+    $wav = example_wav($input);
     if ($wav['channels'] !== 1) {
         echo "Note: $input is stereo; the library places only mono sounds in space.\n";
     }
@@ -47,6 +42,7 @@ if ($input !== null) {
     }
     $wav = ['format' => AL_FORMAT_MONO16, 'data' => $pcm, 'frequency' => $rate];
 }
+$out = example_output('orbit.wav', $options['out'] ?? null);
 $buffer = sondrix_buffer_create();
 if (!sondrix_buffer_data($buffer, $wav['format'], $wav['data'], $wav['frequency'])) {
     exit(1);   // the module has said why

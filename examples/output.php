@@ -83,7 +83,7 @@ function example_output(string $default_wav, ?string $out = null, int $rate = 44
     if ($out === null && example_device_likely() && ($device = @sondrix_device_open()) !== false) {
         return new ExampleOutput(null, $rate, $attributes, $device);
     }
-    $wav = $out ?? (PHP_SAPI === 'cli' ? getcwd() : sys_get_temp_dir()) . '/' . $default_wav;
+    $wav = $out ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/' . $default_wav;
     if ($out === null) {
         echo "No audio device here: rendering to $wav\n";
     }
@@ -107,22 +107,74 @@ function example_device_likely(bool $input = false): bool
 }
 
 /**
- * The example's options and other arguments. From the command line under the CLI; under
- * a web server only the numeric options of the query string, so that a request names
- * no file.
+ * The example's options and other arguments, checked against its usage line. From the
+ * command line under the CLI, where options may come before or after the other
+ * arguments (`--name value` or `--name=value`, `--` ends them); an option it does not
+ * know, one without its value, a non-number where a number belongs, or too few or too
+ * many arguments end it with the usage line and status 2. Under a web server only the
+ * numeric options of the query string, so that a request names no file.
+ * @param list<string> $names the options it takes, each with a value
+ * @param list<string> $numeric those of them that are numbers
  * @return array{0: array<string, string>, 1: list<string>}
  */
-function example_options(array $names, array $numeric = []): array
+function example_options(string $usage, array $names, array $numeric = [], int $min = 0, int $max = 0): array
 {
-    if (PHP_SAPI === 'cli') {
-        $options = getopt('', array_map(fn($n) => "$n:", $names), $rest);
-        return [$options ?: [], array_slice($_SERVER['argv'], $rest)];
+    if (PHP_SAPI !== 'cli') {
+        if (!headers_sent()) {
+            header('Content-Type: text/plain; charset=utf-8');
+        }
+        return [array_filter(array_intersect_key($_GET, array_flip($numeric)), 'is_numeric'), []];
     }
-    if (!headers_sent()) {
-        header('Content-Type: text/plain; charset=utf-8');
+    $options = $rest = [];
+    $args = array_slice($_SERVER['argv'], 1);
+    for ($i = 0; $i < count($args); $i++) {
+        $arg = $args[$i];
+        if ($arg === '--') {
+            array_push($rest, ...array_slice($args, $i + 1));
+            break;
+        }
+        if (!str_starts_with($arg, '--') || $arg === '-') {
+            $rest[] = $arg;
+            continue;
+        }
+        [$name, $value] = explode('=', substr($arg, 2), 2) + [1 => null];
+        $value ??= $args[++$i] ?? null;
+        if (!in_array($name, $names, true) || $value === null || (in_array($name, $numeric, true) && !is_numeric($value))) {
+            example_exit("usage: $usage", 2);
+        }
+        $options[$name] = $value;
     }
-    $options = array_filter(array_intersect_key($_GET, array_flip($numeric)), 'is_numeric');
-    return [$options, []];
+    if (count($rest) < $min || count($rest) > $max) {
+        example_exit("usage: $usage", 2);
+    }
+    return [$options, $rest];
+}
+
+/**
+ * A WAV file that the library can play, or the example's end with one line that says
+ * why not: a WAV that wav_load() cannot read, or a rate that buffers do not take.
+ * @return array{format: int, data: string, frequency: int, channels: int, bits: int, float: bool}
+ */
+function example_wav(string $path, bool $mono = false): array
+{
+    try {
+        $wav = wav_load($path);
+    } catch (WavException $e) {
+        example_exit($e->getMessage(), 1);
+    }
+    example_check_wav($wav, $path, $mono);
+    return $wav;
+}
+
+/** Ends the example with one line if buffers cannot take the WAV's samples. */
+function example_check_wav(array $wav, string $path, bool $mono = false): void
+{
+    if ($wav['frequency'] < 8000 || $wav['frequency'] > 48000) {
+        example_exit("$path: {$wav['frequency']} Hz; buffers take 8000 to 48000 Hz", 1);
+    }
+    if ($mono && $wav['channels'] !== 1) {
+        example_exit("$path: stereo; only a mono sound can be placed around the listener", 1);
+    }
 }
 
 /** Ends the example with a message: on standard error under the CLI, in the page otherwise. */

@@ -5,7 +5,7 @@
  */
 require_once __DIR__ . '/output.php';
 
-[$options] = example_options(['out']);
+[$options] = example_options('php path.php [--out FILE.wav]', ['out']);
 $out = example_output('path.wav', $options['out'] ?? null);
 
 $rate = 22050;

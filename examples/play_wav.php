@@ -6,16 +6,13 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options(['out']);
+$usage = 'php play_wav.php [--out FILE.wav] SOUND.wav';
+[$options, $rest] = example_options($usage, ['out'], [], 1, 1);
 $input = $rest[0] ?? null;
 if ($input === null) {
-    example_exit("usage: php play_wav.php [--out FILE.wav] SOUND.wav", 2);
+    example_exit("usage: $usage", 2);   // under a web server, which names no file
 }
-try {
-    $wav = wav_load($input);
-} catch (WavException $e) {
-    example_exit($e->getMessage(), 1);
-}
+$wav = example_wav($input);
 $out = example_output('play.wav', $options['out'] ?? null);
 
 $buffer = sondrix_buffer_create();

@@ -9,11 +9,12 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options(['seconds'], ['seconds']);
+$usage = 'php record.php [--seconds N] OUT.wav';
+[$options, $rest] = example_options($usage, ['seconds'], ['seconds'], 1, 1);
 $seconds = (float) ($options['seconds'] ?? 5.0);
 $path = $rest[0] ?? null;
 if ($path === null || !($seconds > 0 && $seconds <= 3600)) {
-    example_exit('usage: php record.php [--seconds N] OUT.wav', 2);
+    example_exit("usage: $usage", 2);
 }
 $rate = 44100;
 $capture = example_device_likely(true) ? @sondrix_capture_open(null, $rate, AL_FORMAT_MONO16, $rate) : false;

@@ -10,8 +10,8 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[, $rest] = example_options([]);
-$path = $rest[0] ?? (PHP_SAPI === 'cli' ? getcwd() : sys_get_temp_dir()) . '/room.wav';
+[, $rest] = example_options('php room.php [OUT.wav]', [], [], 0, 1);
+$path = $rest[0] ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/room.wav';
 $rate = 44100;
 $device = sondrix_device_open_loopback($rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT);
 $context = sondrix_context_create($device);

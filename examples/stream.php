@@ -11,10 +11,11 @@
 require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options(['out']);
+$usage = 'php stream.php [--out FILE.wav] SOUND.wav';
+[$options, $rest] = example_options($usage, ['out'], [], 1, 1);
 $input = $rest[0] ?? null;
 if ($input === null) {
-    example_exit('usage: php stream.php [--out FILE.wav] SOUND.wav', 2);
+    example_exit("usage: $usage", 2);
 }
 
 // The header and where the samples are, without reading them.
@@ -35,6 +36,7 @@ try {
 } catch (WavException $e) {
     example_exit($e->getMessage());
 }
+example_check_wav($wav, $input);
 fseek($file, $at + 8);
 $frame = $wav['channels'] * $wav['bits'] / 8;
 $piece = intdiv($wav['frequency'] / 10, 1) * $frame;   // 0.1 s a buffer
