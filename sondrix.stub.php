@@ -59,7 +59,8 @@ const AL_SIZE = UNKNOWN;
 const AL_BUFFER = UNKNOWN;
 
 /**
- * Source property: position relative to the listener.
+ * Source property (AL_TRUE or AL_FALSE, default AL_FALSE): the position, velocity and
+ * direction are relative to the listener.
  * @var int
  * @cvalue AL_SOURCE_RELATIVE
  */
@@ -73,98 +74,112 @@ const AL_SOURCE_RELATIVE = UNKNOWN;
 const AL_SOURCE_STATE = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): pitch and speed multiplier, above 0 (default 1.0; 2.0 plays an
+ * octave up and twice as fast).
  * @var int
  * @cvalue AL_PITCH
  */
 const AL_PITCH = UNKNOWN;
 
 /**
- * Source and listener property.
+ * Source and listener property (float): linear gain, 0 and up (default 1.0; 0.5 is about
+ * -6 dB, 0 silence).
  * @var int
  * @cvalue AL_GAIN
  */
 const AL_GAIN = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): the least gain after distance and cone attenuation, 0 to 1
+ * (default 0.0).
  * @var int
  * @cvalue AL_MIN_GAIN
  */
 const AL_MIN_GAIN = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): the most gain after distance and cone attenuation, 0 to 1
+ * (default 1.0).
  * @var int
  * @cvalue AL_MAX_GAIN
  */
 const AL_MAX_GAIN = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): distance in units (metres by convention) beyond which the
+ * clamped distance models attenuate no further, 0 and up (default the largest float).
  * @var int
  * @cvalue AL_MAX_DISTANCE
  */
 const AL_MAX_DISTANCE = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): how fast gain falls with distance, 0 and up (default 1.0; 0
+ * turns distance attenuation off).
  * @var int
  * @cvalue AL_ROLLOFF_FACTOR
  */
 const AL_ROLLOFF_FACTOR = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): gain outside the outer cone, 0 to 1 (default 0.0).
  * @var int
  * @cvalue AL_CONE_OUTER_GAIN
  */
 const AL_CONE_OUTER_GAIN = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): the inner cone, full gain inside it, in degrees, 0 to 360
+ * (default 360).
  * @var int
  * @cvalue AL_CONE_INNER_ANGLE
  */
 const AL_CONE_INNER_ANGLE = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): the outer cone, AL_CONE_OUTER_GAIN beyond it, in degrees, 0 to
+ * 360 (default 360).
  * @var int
  * @cvalue AL_CONE_OUTER_ANGLE
  */
 const AL_CONE_OUTER_ANGLE = UNKNOWN;
 
 /**
- * Source property.
+ * Source property (float): distance in units (metres by convention) at which the gain is
+ * unattenuated, 0 and up (default 1.0).
  * @var int
  * @cvalue AL_REFERENCE_DISTANCE
  */
 const AL_REFERENCE_DISTANCE = UNKNOWN;
 
 /**
- * Source and listener property: three floats.
+ * Source and listener property: array{float, float, float}, x to the right, y up, z toward
+ * the listener's back when it faces -z, in units (metres by convention; default [0, 0,
+ * 0]).
  * @var int
  * @cvalue AL_POSITION
  */
 const AL_POSITION = UNKNOWN;
 
 /**
- * Source and listener property: three floats.
+ * Source and listener property: array{float, float, float} in units per second (default
+ * [0, 0, 0]); only the Doppler shift uses it, nothing moves by it.
  * @var int
  * @cvalue AL_VELOCITY
  */
 const AL_VELOCITY = UNKNOWN;
 
 /**
- * Source property: three floats.
+ * Source property: array{float, float, float}, where the cone points; [0, 0, 0] (the
+ * default) makes the source sound the same in every direction.
  * @var int
  * @cvalue AL_DIRECTION
  */
 const AL_DIRECTION = UNKNOWN;
 
 /**
- * Listener property: at and up vectors, six floats.
+ * Listener property: array of six floats, the "at" vector then the "up" vector (default
+ * [0, 0, -1, 0, 1, 0]: facing -z, up +y).
  * @var int
  * @cvalue AL_ORIENTATION
  */
@@ -738,7 +753,8 @@ const AL_INVALID_OPERATION = UNKNOWN;
 const AL_OUT_OF_MEMORY = UNKNOWN;
 
 /**
- * Source property: playback position in seconds (float). Set before play, it reads 0 until play.
+ * Source property: playback position in seconds (float). Set before play, it reads 0 until
+ * play.
  * @var int
  * @cvalue AL_SEC_OFFSET
  */
@@ -801,7 +817,8 @@ const AL_BUFFERS_QUEUED = UNKNOWN;
 const AL_BUFFERS_PROCESSED = UNKNOWN;
 
 /**
- * Source property: play a multichannel buffer straight to the matching output channels (true or false).
+ * Source property: play a multichannel buffer straight to the matching output channels
+ * (true or false).
  * @var int
  * @cvalue AL_DIRECT_CHANNELS_SOFT
  */
@@ -815,7 +832,8 @@ const AL_DIRECT_CHANNELS_SOFT = UNKNOWN;
 const AL_SOURCE_RESAMPLER_SOFT = UNKNOWN;
 
 /**
- * Source property: AL_TRUE, AL_FALSE or AL_AUTO_SOFT (spatialise mono buffers only, the default).
+ * Source property: AL_TRUE, AL_FALSE or AL_AUTO_SOFT (spatialise mono buffers only, the
+ * default).
  * @var int
  * @cvalue AL_SOURCE_SPATIALIZE_SOFT
  */
@@ -1053,7 +1071,8 @@ const AL_EFFECTSLOT_NULL = UNKNOWN;
 const AL_DIRECT_FILTER = UNKNOWN;
 
 /**
- * Source property (set only): a send, [effect slot or null, send number from 0, filter or null]; the source holds the slot while it sends to it.
+ * Source property (set only): a send, [effect slot or null, send number from 0, filter or
+ * null]; the source holds the slot while it sends to it.
  * @var int
  * @cvalue AL_AUXILIARY_SEND_FILTER
  */
@@ -1074,14 +1093,16 @@ const AL_AIR_ABSORPTION_FACTOR = UNKNOWN;
 const AL_ROOM_ROLLOFF_FACTOR = UNKNOWN;
 
 /**
- * Source property (float): high-frequency gain outside the outer cone, from 0.0 to 1.0, default 1.0.
+ * Source property (float): high-frequency gain outside the outer cone, from 0.0 to 1.0,
+ * default 1.0.
  * @var int
  * @cvalue AL_CONE_OUTER_GAINHF
  */
 const AL_CONE_OUTER_GAINHF = UNKNOWN;
 
 /**
- * Source property (int): whether the dry path's high frequencies adjust automatically (AL_TRUE, the default).
+ * Source property (int): whether the dry path's high frequencies adjust automatically
+ * (AL_TRUE, the default).
  * @var int
  * @cvalue AL_DIRECT_FILTER_GAINHF_AUTO
  */
@@ -1095,14 +1116,16 @@ const AL_DIRECT_FILTER_GAINHF_AUTO = UNKNOWN;
 const AL_AUXILIARY_SEND_FILTER_GAIN_AUTO = UNKNOWN;
 
 /**
- * Source property (int): whether the sends' high frequencies adjust automatically (AL_TRUE, the default).
+ * Source property (int): whether the sends' high frequencies adjust automatically
+ * (AL_TRUE, the default).
  * @var int
  * @cvalue AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO
  */
 const AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO = UNKNOWN;
 
 /**
- * Listener property (float): metres per world unit, for air absorption and reverb, default 1.0.
+ * Listener property (float): metres per world unit, for air absorption and reverb, default
+ * 1.0.
  * @var int
  * @cvalue AL_METERS_PER_UNIT
  */

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dc3637dd138be55e2f4d6ddca2d9198d92297f31 */
+ * Stub hash: 330f7f774edf4def41aa06b87c9b7f9fcb87bd8a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

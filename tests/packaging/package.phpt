@@ -44,7 +44,7 @@ $tree = [];
 $it = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($root, FilesystemIterator::SKIP_DOTS));
 foreach ($it as $file) {
     $path = substr($file->getPathname(), strlen($root) + 1);
-    if (preg_match('#^(src/.*\.(cpp|h)|tests/.*\.(phpt|inc|cpp)|examples/.*\.php)$#', $path)
+    if (preg_match('#^(src/.*\.(cpp|h)|tests/.*\.(phpt|inc|cpp)|(examples|stubs)/.*\.php)$#', $path)
         && !str_starts_with($path, 'tests/recorder/lib/')) {
         $tree[] = $path;
     }
