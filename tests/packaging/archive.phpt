@@ -48,7 +48,7 @@ foreach ($runs as $what => [$command, $env]) {
             $reason = trim(($r[3] ?? '') ?: ($r[4] ?? ''));
             $skips[] = basename($r[2]) . ' (' . (substr_count($reason, ')') > substr_count($reason, '(') ? substr($reason, 0, -1) : $reason) . ')';
         } elseif ($r[1] !== 'PASS') {
-            echo "$what: $r[1] $r[2]\n";
+            echo "$what: $r[1] $r[2]\n", @file_get_contents($src . '/' . substr($r[2], 0, -5) . '.diff');
         }
     }
     $failed = count($results) - ($counts['PASS'] ?? 0) - ($counts['SKIP'] ?? 0);

@@ -26,7 +26,7 @@ $as_it_was = tree($machine);
 $php = function (string $sapi, string $code) use ($machine, $ext, $scratch) {
     touch("$scratch/empty.ini");
     return sh('php -c ' . escapeshellarg("$scratch/empty.ini") . ' -d extension_dir=' . escapeshellarg("$machine$ext")
-        . ' -r ' . escapeshellarg($code), $scratch, null, ['PHP_INI_SCAN_DIR' => "$machine/etc/php/8.2/$sapi/conf.d"])[1];
+        . ' -r ' . escapeshellarg($code), $scratch, null, ['PHP_INI_SCAN_DIR' => "$machine/etc/php/8.2/$sapi/conf.d"], true)[1];
 };
 
 [$status, $out] = sh(escapeshellarg("$root/scripts/install") . ' --root ' . escapeshellarg($machine), $scratch, $root);
@@ -36,7 +36,7 @@ foreach (['cli', 'fpm', 'cgi'] as $sapi) {
     echo "$sapi: ", $php($sapi, 'var_dump(extension_loaded("Sondrix functions"), phpversion("Sondrix functions"));'), "\n";
 }
 echo 'php --ri: ', explode("\n", ltrim(sh('php -c ' . escapeshellarg("$scratch/empty.ini") . ' -d extension_dir=' . escapeshellarg("$machine$ext")
-    . ' --ri ' . escapeshellarg('Sondrix functions'), $scratch, null, ['PHP_INI_SCAN_DIR' => "$machine/etc/php/8.2/cli/conf.d"])[1]))[0], "\n";
+    . ' --ri ' . escapeshellarg('Sondrix functions'), $scratch, null, ['PHP_INI_SCAN_DIR' => "$machine/etc/php/8.2/cli/conf.d"], true)[1]))[0], "\n";
 
 // What phpenmod and phpdismod would have recorded, had they been used as well.
 foreach (['cli/enabled_by_admin', 'fpm/disabled_by_admin', 'registry'] as $state) {

@@ -30,7 +30,7 @@ mkdir("$scratch/project");
 file_put_contents("$scratch/project/composer.json", json_encode(['require' => ['ext-sondrix-functions' => '*'], 'repositories' => [['packagist.org' => false]]]));
 foreach (['with the module' => '-d extension=' . escapeshellarg($module), 'without it' => ''] as $what => $load) {
     @unlink("$scratch/project/composer.lock");
-    [$status, $out] = sh("php $load /usr/bin/composer update --no-interaction --no-progress", $scratch, "$scratch/project");
+    [$status, $out] = sh("php $load /usr/bin/composer update --no-interaction --no-progress", $scratch, "$scratch/project", [], true);
     printf("a project that requires ext-sondrix-functions, %s: %s\n", $what, $status === 0 ? 'installs'
         : (preg_match('/requires PHP extension (ext-sondrix-functions \S+) but it is missing from your system/', $out, $m) ? "refused, $m[1] is missing" : $out));
 }

@@ -134,6 +134,23 @@ function worker_figures(array $pids): array
     return $figures;
 }
 
+// The workers' figures once they are idle: a worker still ending its last request (the
+// client has its answer before the worker has closed everything) shows more descriptors,
+// so the figures are read until they hold still, on a loaded machine too.
+function idle_figures(int $master): array
+{
+    $last = null;
+    for ($i = 0; $i < 50; $i++) {
+        usleep(100000);
+        $now = worker_figures(worker_pids($master));
+        if ($now === $last) {
+            break;
+        }
+        $last = $now;
+    }
+    return $now;
+}
+
 $endings = ['closed', 'open', 'exit', 'die', 'exception', 'memory', 'context first', 'device first', 'two devices',
             'throwing handler', 'exit in shutdown', 'generator and fiber', 'render'];
 mt_srand(17);
@@ -148,8 +165,7 @@ while ($done < $requests && microtime(true) < $deadline) {
     // The figures at the start are taken when the workers are idle, as those at the end are.
     $warm = $start === null && $sent >= 400;
     if ($warm && !$open) {
-        usleep(100000);
-        $start = worker_figures(worker_pids($master));
+        $start = idle_figures($master);
         $warm = false;
     }
     while (!$warm && count($open) < $clients && $sent < $requests) {
@@ -192,8 +208,7 @@ while ($done < $requests && microtime(true) < $deadline) {
         }
     }
 }
-usleep(100000);
-$end = worker_figures(worker_pids($master));
+$end = idle_figures($master);
 stop_servers($servers);
 
 ksort($statuses);
