@@ -9,7 +9,7 @@
  * X = (module - C - loop) / (bare - loop): the module's cost above the library's, as a
  * multiple of what any PHP call of that shape costs. 1 is the engine's floor.
  */
-$options = getopt('', ['rounds:', 'scale:', 'floor:', 'instructions', 'one:', 'n:']);
+$options = getopt('', ['rounds:', 'scale:', 'floor:', 'instructions', 'one:', 'n:', 'only:']);
 $rounds = (int) ($options['rounds'] ?? 7);
 $scale = (float) ($options['scale'] ?? 1.0);
 
@@ -30,6 +30,7 @@ void alDeleteBuffers(ALsizei n, const ALuint *buffers);
 void alSourcef(ALuint source, ALenum param, ALfloat value);
 void alSourcefv(ALuint source, ALenum param, const ALfloat *values);
 void alGetSourcef(ALuint source, ALenum param, ALfloat *value);
+void alGetSourcei(ALuint source, ALenum param, ALint *value);
 void alGetSourcefv(ALuint source, ALenum param, ALfloat *values);
 void alSourcePlay(ALuint source);
 void alSourceStop(ALuint source);
@@ -49,6 +50,7 @@ double floor_get_position(ALuint s, long n);
 double floor_play_stop(ALuint s, long n);
 double floor_create_destroy(ALuint s, long n);
 double floor_queue_unqueue(ALuint s, ALuint b, long n);
+double floor_queue_unqueue_counted(ALuint s, ALuint b, long n);
 double floor_set_effect(ALuint e, long n);
 double floor_data(ALuint b, const void *data, int size, long n);
 C, $options['floor'] ?? __DIR__ . '/out/floor_ops.so');
@@ -83,6 +85,24 @@ $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($fq));
 
 // Each operation: iterations, then loops for the module, FFI as a user writes it, the
 // bare built-in of the same shape, and C (which times itself).
+$queue_module = function ($n) use ($qs, $b) {
+    for ($i = 0; $i < $n; $i++) { sondrix_source_queue($qs, $b); $done = sondrix_source_unqueue($qs); }
+};
+$queue_bare = function ($n) use ($r, $r2) { for ($i = 0; $i < $n; $i++) { bare_riz($r, 0, $r2); $done = bare_ri_array($r, 0); } };
+$queue_ffi = fn(bool $counted) => function ($n) use ($al, $fqs, $fb, $counted) {
+    for ($i = 0; $i < $n; $i++) {
+        $c = $al->new('ALuint');
+        $c->cdata = $fb;
+        $al->alSourceQueueBuffers($fqs, 1, FFI::addr($c));
+        if ($counted) {
+            $k = $al->new('ALint');
+            $al->alGetSourcei($fqs, AL_BUFFERS_QUEUED, FFI::addr($k));
+            $al->alGetSourcei($fqs, AL_BUFFERS_PROCESSED, FFI::addr($k));
+        }
+        $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($c));
+        $done = [$c->cdata];
+    }
+};
 $ops = [
     'set gain (float)' => [300000,
         function ($n) use ($s) { for ($i = 0; $i < $n; $i++) { sondrix_source_set($s, AL_GAIN, 0.5); } },
@@ -128,19 +148,11 @@ $ops = [
         function ($n) use ($al, $fs) { for ($i = 0; $i < $n; $i++) { $al->alSourcePlay($fs); $al->alSourceStop($fs); } },
         function ($n) use ($r) { for ($i = 0; $i < $n; $i++) { bare_r($r); bare_r($r); } },
         fn($n) => $c_floor->floor_play_stop($fs, $n)],
-    'queue + unqueue a buffer' => [100000,
-        function ($n) use ($qs, $b) { for ($i = 0; $i < $n; $i++) { sondrix_source_queue($qs, $b); $done = sondrix_source_unqueue($qs); } },
-        function ($n) use ($al, $fqs, $fb) {
-            for ($i = 0; $i < $n; $i++) {
-                $c = $al->new('ALuint');
-                $c->cdata = $fb;
-                $al->alSourceQueueBuffers($fqs, 1, FFI::addr($c));
-                $al->alSourceUnqueueBuffers($fqs, 1, FFI::addr($c));
-                $done = [$c->cdata];
-            }
-        },
-        function ($n) use ($r, $r2) { for ($i = 0; $i < $n; $i++) { bare_riz($r, 0, $r2); $done = bare_ri_array($r, 0); } },
+    'queue + unqueue a buffer' => [100000, $queue_module, $queue_ffi(false), $queue_bare,
         fn($n) => $c_floor->floor_queue_unqueue($fqs, $fb, $n)],
+    // The C floor here also asks the two counts that the module must: see bench/README.md.
+    'queue + unqueue, C with its counts' => [100000, $queue_module, $queue_ffi(true), $queue_bare,
+        fn($n) => $c_floor->floor_queue_unqueue_counted($fqs, $fb, $n)],
     'set effect parameter (float)' => [300000,
         function ($n) use ($effect) { for ($i = 0; $i < $n; $i++) { sondrix_effect_set($effect, AL_REVERB_GAIN, 0.5); } },
         function ($n) use ($al, $fe) { for ($i = 0; $i < $n; $i++) { $al->alEffectf($fe, AL_REVERB_GAIN, 0.5); } },
@@ -201,6 +213,9 @@ if (isset($options['instructions'])) {
     printf("empty loop %.1f instructions an iteration\n\n", $loop_i);
     printf("%-36s %9s %9s %9s %9s %7s %9s\n", 'operation', 'module', 'bare', 'C', 'FFI', 'X', 'FFI/mod');
     foreach ($ops as $label => $op) {
+        if (isset($options['only']) && !str_contains($label, $options['only'])) {
+            continue;   // --only TEXT: the operations whose name has TEXT
+        }
         [$m, $bare, $c, $f] = [$per($label, 'module'), $per($label, 'bare'), $per($label, 'c'), $per($label, 'ffi')];
         printf("%-36s %9.1f %9.1f %9.1f %9.1f %7.2f %9.2f\n", $label, $m, $bare, $c, $f,
             ($m - $c - $loop_i) / max(1e-9, $bare - $loop_i), ($f - $c) / max(1e-9, $m - $c));

@@ -46,6 +46,16 @@ double floor_create_destroy(ALuint s, long n)
 
 double floor_queue_unqueue(ALuint s, ALuint b, long n) { TIMED(alSourceQueueBuffers(s, 1, &b); alSourceUnqueueBuffers(s, 1, &b)); }
 
+/* The same with the two counts that queueing and unqueueing must ask: that the queue grew
+ * by what was given (the library refuses without a word otherwise), and how many buffers
+ * are processed. */
+double floor_queue_unqueue_counted(ALuint s, ALuint b, long n)
+{
+    ALint queued, processed;
+    TIMED(alSourceQueueBuffers(s, 1, &b); alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+          alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed); alSourceUnqueueBuffers(s, 1, &b));
+}
+
 /* OpenAL Soft exports the effects extension's functions by name too. */
 void alEffectf(ALuint effect, ALenum param, ALfloat value);
 

@@ -9,13 +9,7 @@
 require __DIR__ . '/scene.php';
 
 $submitted = $_GET !== [];
-try {
-    $scene = scene_request($_GET);
-} catch (BadRequest $e) {
-    http_response_code(400);
-    header('Content-Type: text/plain; charset=utf-8');
-    exit($e->getMessage() . "\n");
-}
+$scene = scene_from_request();
 $h = fn(string $s) => htmlspecialchars($s, ENT_QUOTES);
 
 // The picture: one line for each ear, loudness in dB over time, drawn from this render.

@@ -49,6 +49,18 @@ function scene_request(array $query): array
     return ['path' => $path, 'hrtf' => $hrtf === '1', 'room' => $room, 'seconds' => (float) $seconds];
 }
 
+/** The scene that the request asks for; a bad query ends the request with a 400 and its one-line reason. */
+function scene_from_request(): array
+{
+    try {
+        return scene_request($_GET);
+    } catch (BadRequest $e) {
+        http_response_code(400);
+        header('Content-Type: text/plain; charset=utf-8');
+        exit($e->getMessage() . "\n");
+    }
+}
+
 /** Where the path puts the sound at a fraction $f of the way, in metres, the listener facing -z. */
 function scene_position(string $path, float $f): array
 {

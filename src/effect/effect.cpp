@@ -16,12 +16,12 @@ ZEND_FUNCTION(sondrix_effect_create)
 
 ZEND_FUNCTION(sondrix_effect_set)
 {
-    typed_set(effect_kind, INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    typed_set<effect_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_effect_get)
 {
-    typed_get(effect_kind, INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    typed_get<effect_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 namespace {

@@ -14,12 +14,12 @@ ZEND_FUNCTION(sondrix_filter_create)
 
 ZEND_FUNCTION(sondrix_filter_set)
 {
-    typed_set(filter_kind, INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    typed_set<filter_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_filter_get)
 {
-    typed_get(filter_kind, INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    typed_get<filter_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_filter_destroy)

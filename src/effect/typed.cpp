@@ -58,7 +58,7 @@ const TypeParameters *type_parameters(const TypedKind &kind, zend_long type)
     return nullptr;
 }
 
-PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_long code)
+inline __attribute__((always_inline)) PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_long code)
 {
     if (code == kind.type_code) {
         return PropertySlot{K::integer, 1, true};
@@ -73,11 +73,11 @@ PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_lo
 
 }  // namespace
 
-const TypedKind effect_kind{&le_effect, effect_type_name, AL_EFFECT_TYPE, "Unsupported effect type.",
+constexpr TypedKind effect_kind{&le_effect, effect_type_name, AL_EFFECT_TYPE, "Unsupported effect type.",
                             effect_types, sizeof effect_types / sizeof effect_types[0],
                             &EfxCalls::gen_effects, &EfxCalls::delete_effects, &EfxCalls::effecti, &EfxCalls::effectf,
                             &EfxCalls::effectfv, &EfxCalls::get_effecti, &EfxCalls::get_effectf, &EfxCalls::get_effectfv};
-const TypedKind filter_kind{&le_filter, filter_type_name, AL_FILTER_TYPE, "Unsupported filter type.",
+constexpr TypedKind filter_kind{&le_filter, filter_type_name, AL_FILTER_TYPE, "Unsupported filter type.",
                             filter_types, sizeof filter_types / sizeof filter_types[0],
                             &EfxCalls::gen_filters, &EfxCalls::delete_filters, &EfxCalls::filteri, &EfxCalls::filterf,
                             nullptr, &EfxCalls::get_filteri, &EfxCalls::get_filterf, nullptr};
@@ -134,7 +134,8 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
     RETURN_RES(zend_register_resource(object, *kind.id));
 }
 
-void typed_set(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
+template <const TypedKind &kind>
+void typed_set(INTERNAL_FUNCTION_PARAMETERS)
 {
     zval *handle, *value;
     zend_long property;
@@ -198,7 +199,8 @@ void typed_set(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
     RETURN_TRUE;
 }
 
-void typed_get(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
+template <const TypedKind &kind>
+void typed_get(INTERNAL_FUNCTION_PARAMETERS)
 {
     zval *handle;
     zend_long property;
@@ -237,6 +239,11 @@ void typed_get(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS)
         RETURN_FALSE;
     }
 }
+
+template void typed_set<effect_kind>(INTERNAL_FUNCTION_PARAMETERS);
+template void typed_set<filter_kind>(INTERNAL_FUNCTION_PARAMETERS);
+template void typed_get<effect_kind>(INTERNAL_FUNCTION_PARAMETERS);
+template void typed_get<filter_kind>(INTERNAL_FUNCTION_PARAMETERS);
 
 void typed_dtor(const TypedKind &kind, zend_resource *res)
 {

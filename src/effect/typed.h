@@ -39,8 +39,9 @@ extern const TypedKind effect_kind, filter_kind;
 bool set_type(const TypedKind &kind, Effect *object, ALint type);
 
 void typed_create(const TypedKind &kind, zend_long type, zval *return_value);
-void typed_set(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS);
-void typed_get(const TypedKind &kind, INTERNAL_FUNCTION_PARAMETERS);
+// One instance for each kind, so that its library calls are fixed when compiling.
+template <const TypedKind &kind> void typed_set(INTERNAL_FUNCTION_PARAMETERS);
+template <const TypedKind &kind> void typed_get(INTERNAL_FUNCTION_PARAMETERS);
 void typed_dtor(const TypedKind &kind, zend_resource *res);
 
 }  // namespace sondrix

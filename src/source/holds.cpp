@@ -25,21 +25,10 @@ void give_back_if_unheld(Buffer *buffer)
     efree(buffer);
 }
 
-Held take_hold(zend_resource *res, int kind)
+void grow_holds(Source *source)
 {
-    auto *object = static_cast<Shared *>(res->ptr);
-    GC_ADDREF(res);
-    object->holds++;
-    return Held{res, object, kind};
-}
-
-void hold(Source *source, zend_resource *res)
-{
-    if (source->held_count == source->held_room) {
-        source->held_room = source->held_room ? 2 * source->held_room : 4;
-        source->held = static_cast<Held *>(safe_erealloc(source->held, source->held_room, sizeof(Held), 0));
-    }
-    source->held[source->held_count++] = take_hold(res, le_buffer);
+    source->held_room = source->held_room ? 2 * source->held_room : 4;
+    source->held = static_cast<Held *>(safe_erealloc(source->held, source->held_room, sizeof(Held), 0));
 }
 
 void let_go(Held held)

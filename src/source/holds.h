@@ -15,10 +15,25 @@ void give_back_if_unheld(Buffer *buffer);
 void give_back_if_unheld(Slot *slot);
 
 // A new hold of the resource of a buffer or slot.
-Held take_hold(zend_resource *res, int kind);
+inline Held take_hold(zend_resource *res, int kind)
+{
+    auto *object = static_cast<Shared *>(res->ptr);
+    GC_ADDREF(res);
+    object->holds++;
+    return Held{res, object, kind};
+}
 
-// Adds one hold at the end of the source's list of buffers.
-void hold(Source *source, zend_resource *res);
+void grow_holds(Source *source);
+
+// Adds one hold at the end of the source's list of buffers; inline, as streaming adds one
+// a buffer.
+inline void hold(Source *source, zend_resource *res)
+{
+    if (UNEXPECTED(source->held_count == source->held_room)) {
+        grow_holds(source);
+    }
+    source->held[source->held_count++] = take_hold(res, le_buffer);
+}
 
 // Lets go of one hold: the buffer goes back to the library once its handle has ended
 // and no source holds it; the resource once no reference is left.

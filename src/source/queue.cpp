@@ -28,26 +28,31 @@ ZEND_FUNCTION(sondrix_source_queue)
     // is the engine's TypeError, and nothing changes.
     uint32_t count = rest_count + 1;
     auto argument = [&](uint32_t i) { return i ? &rest[i - 1] : first; };
-    for (uint32_t i = 0; i < count; i++) {
-        zval *arg = argument(i);
-        if (Z_TYPE_P(arg) != IS_RESOURCE) {
-            zend_argument_type_error(i + 2, "must be of type resource, %s given", zend_zval_type_name(arg));
-            RETURN_THROWS();
-        }
-        if (UNEXPECTED(!BufferHandle::fetch(arg))) {
-            RETURN_THROWS();
-        }
-    }
-    if (!reachable(source->owner)) {
-        RETURN_TRUE;  // gone with its context
-    }
     ALuint room[names_room];
     ALuint *names = count <= names_room ? room : static_cast<ALuint *>(safe_emalloc(count, sizeof(ALuint), 0));
     bool foreign = false;
     for (uint32_t i = 0; i < count; i++) {
-        Buffer *buffer = static_cast<Buffer *>(Z_RES_P(argument(i))->ptr);
+        zval *arg = argument(i);
+        Buffer *buffer = nullptr;
+        if (Z_TYPE_P(arg) != IS_RESOURCE) {
+            zend_argument_type_error(i + 2, "must be of type resource, %s given", zend_zval_type_name(arg));
+        } else {
+            buffer = BufferHandle::fetch(arg);
+        }
+        if (UNEXPECTED(!buffer)) {
+            if (names != room) {
+                efree(names);
+            }
+            RETURN_THROWS();
+        }
         foreign |= buffer->owner != source->owner->device;
         names[i] = buffer->name;
+    }
+    if (!reachable(source->owner)) {
+        if (names != room) {
+            efree(names);
+        }
+        RETURN_TRUE;  // gone with its context
     }
     // What the source holds mirrors its queue in the library: every change of the queue
     // passes through the module, so the count before need not be asked.
@@ -116,16 +121,21 @@ ZEND_FUNCTION(sondrix_source_unqueue)
     // with the hold's reference; one it ended is left out, and its buffer given back once
     // no other source holds it.
     Held *held = source->held;
-    for (uint32_t i = 0; i < take; i++) {
-        if (held[i].res->type == le_buffer) {
-            held[i].object->holds--;
-            zval zv;
-            ZVAL_RES(&zv, held[i].res);
-            zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &zv);
-        } else {
-            let_go(held[i]);
+    zend_hash_real_init_packed(Z_ARRVAL_P(return_value));
+    ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(return_value)) {
+        for (uint32_t i = 0; i < take; i++) {
+            if (held[i].res->type == le_buffer) {
+                held[i].object->holds--;
+                zval handle_zv;
+                ZVAL_RES(&handle_zv, held[i].res);
+                ZEND_HASH_FILL_ADD(&handle_zv);
+            } else {
+                let_go(held[i]);
+            }
         }
-    }
+    } ZEND_HASH_FILL_END();
     source->held_count -= take;
-    memmove(held, held + take, source->held_count * sizeof(Held));
+    if (source->held_count) {
+        memmove(held, held + take, source->held_count * sizeof(Held));
+    }
 }
