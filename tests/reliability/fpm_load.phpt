@@ -106,7 +106,12 @@ echo 'ended';
 PHP);
 
 $log = "$dir/php.log";
-$servers = start_fpm_nginx($dir, $module, $dir, ['ALSOFT_DRIVERS' => 'null']
+// glibc's malloc raises its threshold for mmap after the first large free, and then keeps
+// a device's freed mixing memory in a heap that it trims when it likes: some 8 MiB of RSS
+// that comes and goes between two idle moments. A fixed threshold and one arena give
+// every large block back at once, so that what stays is what the module kept.
+$servers = start_fpm_nginx($dir, $module, $dir, ['ALSOFT_DRIVERS' => 'null', 'MALLOC_MMAP_THRESHOLD_' => '131072',
+                                                 'MALLOC_ARENA_MAX' => '1']
                            // A small quarantine of freed memory, so that it is full by the first figures.
                            + (getenv('SKIP_ASAN') ? ['ASAN_OPTIONS' => getenv('ASAN_OPTIONS') . ':quarantine_size_mb=4'] : []),
                            $workers, '32M');
