@@ -4,9 +4,12 @@ sondrix_buffer_data refuses data beyond the library's signed 32-bit size instead
 <?php
 if (!is_file(__DIR__ . '/../recorder/lib/libopenal.so.1')) die('skip call recorder not built');
 if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip 2 GiB string under memcheck');
+if (getenv('SKIP_SLOW_TESTS')) die('skip 2 GiB at once, left out where slow tests are (run-tests -x)');
 preg_match('/MemAvailable:\s+(\d+)/', file_get_contents('/proc/meminfo'), $m);
 if ($m[1] < 5 * 1024 * 1024) die('skip needs 5 GiB of free memory');
 ?>
+--CONFLICTS--
+gigabytes
 --INI--
 memory_limit=-1
 --ENV--

@@ -1,7 +1,12 @@
 --TEST--
 Loopback rendering: the largest render, 2,147,483,616 bytes of 7.1 float, is mixed by the library into one string
 --SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip 2 GiB render under memcheck'); ?>
+<?php
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip 2 GiB render under memcheck');
+if (getenv('SKIP_SLOW_TESTS')) die('skip 2 GiB at once, left out where slow tests are (run-tests -x)');
+?>
+--CONFLICTS--
+gigabytes
 --INI--
 memory_limit=-1
 --ENV--

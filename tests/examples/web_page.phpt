@@ -35,7 +35,7 @@ new Promise(done => {
                                    e => report('play refused: ' + e));
   if (a.readyState >= 1) play(); else a.addEventListener('loadedmetadata', play);
   a.addEventListener('error', () => report('media error'));
-  setTimeout(() => report('no metadata in 15 s'), 15000);
+  setTimeout(() => report('no metadata in 30 s'), 30000);
 })
 JS;
 

@@ -31,11 +31,13 @@ echo 'installed: ', implode(' ', tree("$scratch/prefix")) === '' ? $out : implod
 echo "loads from the prefix: $out\n";
 
 // The archive's own tests, the two ways PECL users run them: every one passes, or skips
-// with a one-line reason because it needs the repository.
+// with a one-line reason because it needs the repository. Without the slow tests (-x):
+// the two that take 2 GiB at once would meet the outer run's own.
 $before = tree($src);
 $runs = [
-    'make test' => ['make test', ['NO_INTERACTION' => '1', 'TESTS' => "-j$jobs -q --no-color --no-progress"]],
-    'pecl run-tests' => ['pecl run-tests -r -i ' . escapeshellarg('-d extension=' . "$src/modules/sondrix.so") . ' tests', []],
+    'make test' => ['make test', ['NO_INTERACTION' => '1', 'TESTS' => "-x -j$jobs -q --no-color --no-progress"]],
+    'pecl run-tests' => ['pecl run-tests -r -i ' . escapeshellarg('-d extension=' . "$src/modules/sondrix.so") . ' tests',
+                         ['SKIP_SLOW_TESTS' => '1']],
 ];
 foreach ($runs as $what => [$command, $env]) {
     [$status, $out] = sh($command, $scratch, $src, $env);
@@ -51,6 +53,7 @@ foreach ($runs as $what => [$command, $env]) {
             echo "$what: $r[1] $r[2]\n", @file_get_contents($src . '/' . substr($r[2], 0, -5) . '.diff');
         }
     }
+    sort($skips);
     $failed = count($results) - ($counts['PASS'] ?? 0) - ($counts['SKIP'] ?? 0);
     printf("%s: %s, %d failed, skipped %s\n", $what, count($results) === count(glob("$src/tests/*/*.phpt")) && $failed === 0
            ? 'every other test passed' : ($counts['PASS'] ?? 0) . ' passed of ' . count(glob("$src/tests/*/*.phpt")), $failed,
@@ -73,7 +76,7 @@ archive: sondrix-0.3.0.tgz
 phpize, configure, make: built
 installed: sondrix.so
 loads from the prefix: 0.3.0 53
-make test: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), package.phpt (needs the repository: composer.json is not in the PECL archive)
-pecl run-tests: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), package.phpt (needs the repository: composer.json is not in the PECL archive)
+make test: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x))
+pecl run-tests: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x))
 left in the archive: nothing
 left in its home and temporary folder: nothing
