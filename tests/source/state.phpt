@@ -10,7 +10,9 @@ $names = [AL_INITIAL => 'initial', AL_PLAYING => 'playing', AL_PAUSED => 'paused
 $state = fn($s) => $names[sondrix_source_get($s, AL_SOURCE_STATE)] ?? 'unknown';
 
 $b = sondrix_buffer_create();
-sondrix_buffer_data($b, AL_FORMAT_MONO16, str_repeat("\0\x10", 2205), 22050); // 0.1 s
+// 1 s: long enough that a slow run (valgrind runs the mixer's thread in turn with this
+// one) still reads it playing and pausing before it ends.
+sondrix_buffer_data($b, AL_FORMAT_MONO16, str_repeat("\0\x10", 22050), 22050);
 $s = sondrix_source_create();
 sondrix_source_set($s, AL_BUFFER, $b);
 echo 'created: ', $state($s), "\n";
@@ -19,7 +21,7 @@ echo 'play: ', $state($s), "\n";
 sondrix_source_pause($s);
 echo 'pause: ', $state($s), "\n";
 sondrix_source_play($s);
-$deadline = microtime(true) + 3;
+$deadline = microtime(true) + 20;
 while ($state($s) === 'playing' && microtime(true) < $deadline) {
     usleep(10000);
 }
