@@ -14,7 +14,7 @@ $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $requests = 3000;
 $clients = 8;
 $workers = 4;
-$deadline = microtime(true) + 240;
+$deadline = microtime(true) + 480;   // a 2-core machine under the sanitizers is slow
 $dir = scratch_dir('fpm');
 
 // The script a request runs: it ends the way the query says.
