@@ -6,7 +6,28 @@ using namespace sondrix;
 
 namespace {
 
-constexpr uint32_t names_room = 16;  // queued at once without request memory
+// Buffer names for one library call: up to 16 on the stack, more in request memory,
+// given back however the call ends.
+class Names {
+public:
+    explicit Names(uint32_t count)
+        : at(count <= room_size ? room : static_cast<ALuint *>(safe_emalloc(count, sizeof(ALuint), 0))) {}
+    ~Names()
+    {
+        if (at != room) {
+            efree(at);
+        }
+    }
+    Names(const Names &) = delete;
+    Names &operator=(const Names &) = delete;
+    ALuint &operator[](uint32_t i) { return at[i]; }
+    ALuint *data() { return at; }
+
+private:
+    static constexpr uint32_t room_size = 16;
+    ALuint room[room_size];
+    ALuint *at;
+};
 
 }  // namespace
 
@@ -28,8 +49,7 @@ ZEND_FUNCTION(sondrix_source_queue)
     // is the engine's TypeError, and nothing changes.
     uint32_t count = rest_count + 1;
     auto argument = [&](uint32_t i) { return i ? &rest[i - 1] : first; };
-    ALuint room[names_room];
-    ALuint *names = count <= names_room ? room : static_cast<ALuint *>(safe_emalloc(count, sizeof(ALuint), 0));
+    Names names(count);
     bool foreign = false;
     for (uint32_t i = 0; i < count; i++) {
         zval *arg = argument(i);
@@ -40,18 +60,12 @@ ZEND_FUNCTION(sondrix_source_queue)
             buffer = BufferHandle::fetch(arg);
         }
         if (UNEXPECTED(!buffer)) {
-            if (names != room) {
-                efree(names);
-            }
             RETURN_THROWS();
         }
         foreign |= buffer->owner != source->owner->device;
         names[i] = buffer->name;
     }
     if (!reachable(source->owner)) {
-        if (names != room) {
-            efree(names);
-        }
         RETURN_TRUE;  // gone with its context
     }
     // What the source holds mirrors its queue in the library: every change of the queue
@@ -59,12 +73,9 @@ ZEND_FUNCTION(sondrix_source_queue)
     ALint before = static_cast<ALint>(source->held_count), after = -1;
     if (!foreign) {
         within(source->owner, [&] {
-            alSourceQueueBuffers(source->name, static_cast<ALsizei>(count), names);
+            alSourceQueueBuffers(source->name, static_cast<ALsizei>(count), names.data());
             alGetSourcei(source->name, AL_BUFFERS_QUEUED, &after);
         });
-    }
-    if (names != room) {
-        efree(names);
     }
     if (foreign) {
         warn("Buffer belongs to another device.");
@@ -111,11 +122,9 @@ ZEND_FUNCTION(sondrix_source_unqueue)
     if (take == 0) {
         return;
     }
-    ALuint room[names_room];
-    ALuint *names = take <= names_room ? room : static_cast<ALuint *>(safe_emalloc(take, sizeof(ALuint), 0));
-    within(source->owner, [&] { alSourceUnqueueBuffers(source->name, static_cast<ALsizei>(take), names); });
-    if (names != room) {
-        efree(names);
+    {
+        Names names(take);
+        within(source->owner, [&] { alSourceUnqueueBuffers(source->name, static_cast<ALsizei>(take), names.data()); });
     }
     // The oldest holds are what came off. A handle the script still has goes back to it,
     // with the hold's reference; one it ended is left out, and its buffer given back once

@@ -117,15 +117,10 @@ $servers = start_fpm_nginx($dir, $module, $dir, ['ALSOFT_DRIVERS' => 'null', 'MA
                            $workers, '32M');
 $web_port = $servers['port'];
 
+// php-fpm's workers: the processes below its master, in order.
 function worker_pids(int $master): array
 {
-    $pids = [];
-    foreach (glob('/proc/[0-9]*/stat') as $stat) {
-        $fields = explode(' ', (string) @file_get_contents($stat));
-        if (($fields[3] ?? '') === (string) $master) {
-            $pids[] = (int) $fields[0];
-        }
-    }
+    $pids = descendants($master);
     sort($pids);
     return $pids;
 }
