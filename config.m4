@@ -13,12 +13,13 @@ if test "$PHP_SONDRIX" != "no"; then
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [SONDRIX_STDCXX])
 
   PHP_NEW_EXTENSION([sondrix],
-    [src/module/module.cpp src/module/handles.cpp src/module/convert.cpp src/module/extensions.cpp \
-     src/device/device.cpp src/device/attributes.cpp src/device/loopback.cpp \
+    [src/module/module.cpp \
+     src/core/owners.cpp src/core/holds.cpp src/core/convert.cpp src/core/properties.cpp src/core/extensions.cpp \
+     src/device/device.cpp src/device/context.cpp src/device/attributes.cpp src/device/loopback.cpp \
      src/device/query.cpp src/device/hrtf.cpp \
      src/buffer/buffer.cpp \
-     src/source/source.cpp src/source/properties.cpp src/source/holds.cpp src/source/queue.cpp \
-     src/listener/listener.cpp src/world/world.cpp src/capture/capture.cpp \
+     src/source/source.cpp src/source/properties.cpp src/source/sends.cpp src/source/queue.cpp \
+     src/listener/listener.cpp src/capture/capture.cpp \
      src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp],
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],

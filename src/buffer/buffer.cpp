@@ -1,8 +1,46 @@
-#include "src/module/handles.h"
+// Buffers: made, filled, asked, released; and given back to the library once neither
+// the script nor a source uses them.
+#include "src/buffer/buffer.h"
 #include "src/buffer/formats.h"
 #include <climits>
 
+int le_buffer;
+
 using namespace sondrix;
+
+namespace {
+
+void give_back_buffer(Holdable *object)
+{
+    auto *buffer = static_cast<Buffer *>(object);
+    give_back(buffer->owner, alDeleteBuffers, buffer->name);
+    drop(buffer->owner);
+    efree(buffer);
+}
+
+// A buffer that a source still plays stays in the library until the last source lets go.
+void buffer_dtor(zend_resource *res)
+{
+    if (auto *buffer = static_cast<Buffer *>(res->ptr)) {
+        end_held(buffer);
+    }
+}
+
+}  // namespace
+
+void sondrix::adopt(Buffer *buffer)
+{
+    buffer->owner = buffer->name && current_device ? current_device : &no_device;
+    buffer->holds = 0;
+    buffer->ended = false;
+    buffer->give_back = give_back_buffer;
+    retain(buffer->owner);
+}
+
+zend_result sondrix::register_buffer_type(int module_number)
+{
+    return BufferHandle::register_type(buffer_dtor, module_number);
+}
 
 ZEND_FUNCTION(sondrix_buffer_create)
 {
@@ -21,7 +59,10 @@ ZEND_FUNCTION(sondrix_buffer_get)
         RETURN_FALSE;
     }
     ALint value = 0;  // left as is when the library writes nothing, or the buffer is gone
-    within(buffer->owner, [&] { alGetBufferi(buffer->name, static_cast<ALenum>(property), &value); });
+    if (reach(buffer->owner, [&] { alGetBufferi(buffer->name, static_cast<ALenum>(property), &value); }) !=
+        Outcome::ok) {
+        RETURN_FALSE;
+    }
     RETURN_LONG(value);
 }
 
@@ -57,10 +98,12 @@ ZEND_FUNCTION(sondrix_buffer_data)
         RETURN_THROWS();
     }
     // The string's own bytes: the library copies them during the call.
-    within(buffer->owner, [&] {
-        alBufferData(buffer->name, static_cast<ALenum>(format), ZSTR_VAL(data), static_cast<ALsizei>(ZSTR_LEN(data)),
-                     static_cast<ALsizei>(frequency));
-    });
+    if (reach(buffer->owner, [&] {
+            alBufferData(buffer->name, static_cast<ALenum>(format), ZSTR_VAL(data),
+                         static_cast<ALsizei>(ZSTR_LEN(data)), static_cast<ALsizei>(frequency));
+        }) != Outcome::ok) {
+        RETURN_FALSE;
+    }
     RETURN_TRUE;
 }
 

@@ -3,7 +3,7 @@
 #ifndef SONDRIX_FORMATS_H
 #define SONDRIX_FORMATS_H
 
-#include "src/module/common.h"
+#include "src/core/common.h"
 #include <AL/alext.h>
 #include <cstdint>
 

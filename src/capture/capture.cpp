@@ -1,13 +1,23 @@
 // Capture: recording from an input device into strings. The library keeps what it records
 // in a ring of the size asked at open; a read takes frames off it, oldest first.
-#include "src/module/handles.h"
+#include "src/capture/capture.h"
 #include "src/buffer/formats.h"
 #include <climits>
 #include <cstring>
 
+int le_capture;
+
 using namespace sondrix;
 
 namespace {
+
+void capture_dtor(zend_resource *res)
+{
+    if (auto *capture = static_cast<Capture *>(res->ptr)) {
+        alcCaptureCloseDevice(capture->al);
+        efree(capture);
+    }
+}
 
 template <auto Call>
 void on_capture(Capture *capture)
@@ -23,6 +33,11 @@ ALCint frames_ready(const Capture *capture)
 }
 
 }  // namespace
+
+zend_result sondrix::register_capture_type(int module_number)
+{
+    return CaptureHandle::register_type(capture_dtor, module_number);
+}
 
 ZEND_FUNCTION(sondrix_capture_open)
 {

@@ -1,6 +1,6 @@
+// Reading a script's attribute list into the library's zero-terminated one.
 #include "src/device/attributes.h"
-#include "src/module/handles.h"
-#include "src/module/convert.h"
+#include "src/core/convert.h"
 #include <AL/alext.h>
 #include <cstdint>
 
@@ -13,7 +13,7 @@ constexpr uint32_t format_entries = 3;  // frequency, channels, sample type
 bool valid_key(zend_ulong key, zend_string *name, bool loopback)
 {
     zend_long code = static_cast<zend_long>(key);
-    if (name || code < INT32_MIN || code > INT32_MAX) {
+    if (name || code == 0 || code < INT32_MIN || code > INT32_MAX) {
         return false;
     }
     return !loopback || (code != ALC_FREQUENCY && code != ALC_FORMAT_CHANNELS_SOFT && code != ALC_FORMAT_TYPE_SOFT);
@@ -21,7 +21,7 @@ bool valid_key(zend_ulong key, zend_string *name, bool loopback)
 
 }  // namespace
 
-bool read_attributes(HashTable *array, const Device *device, Attributes &out)
+Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
 {
     out.list = nullptr;
     // Read before any conversion: the script's error handler may close the device.
@@ -30,7 +30,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
                              ALC_FORMAT_TYPE_SOFT, device->type};
     uint32_t n = array ? zend_hash_num_elements(array) : 0;
     if (n == 0 && !loopback) {
-        return true;
+        return Outcome::ok;
     }
     zend_ulong key;
     zend_string *name;
@@ -39,7 +39,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
         ZEND_HASH_FOREACH_KEY(array, key, name) {
             if (!valid_key(key, name, loopback)) {
                 warn("Invalid attribute.");
-                return false;
+                return Outcome::warned;
             }
         } ZEND_HASH_FOREACH_END();
     }
@@ -55,7 +55,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
             *at++ = to_int(value);
             if (UNEXPECTED(EG(exception))) {
                 free_attributes(out);
-                return false;
+                return Outcome::threw;
             }
         } ZEND_HASH_FOREACH_END();
     }
@@ -65,7 +65,7 @@ bool read_attributes(HashTable *array, const Device *device, Attributes &out)
         }
     }
     *at = 0;
-    return true;
+    return Outcome::ok;
 }
 
 void free_attributes(Attributes &attributes)
@@ -76,15 +76,17 @@ void free_attributes(Attributes &attributes)
     attributes.list = nullptr;
 }
 
-Device *read_attributes_for(zval *handle, Device *device, HashTable *array, Attributes &out)
+Outcome read_attributes_for(zval *handle, Device *&device, HashTable *array, Attributes &out)
 {
-    if (!read_attributes(array, device, out)) {
-        return nullptr;
+    Outcome read = read_attributes(array, device, out);
+    if (read != Outcome::ok) {
+        return read;
     }
     if (array && UNEXPECTED(!(device = DeviceHandle::refetch(handle)))) {
         free_attributes(out);
+        return Outcome::threw;
     }
-    return device;
+    return Outcome::ok;
 }
 
 }  // namespace sondrix

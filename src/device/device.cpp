@@ -1,7 +1,56 @@
-#include "src/module/handles.h"
-#include "src/device/attributes.h"
+// Output devices: opening, closing, and the device's end, which takes its contexts and
+// every object of them with it in the library.
+#include "src/device/device.h"
+
+int le_device;
 
 using namespace sondrix;
+
+namespace sondrix {
+
+Device *new_device(ALCdevice *al)
+{
+    auto *device = static_cast<Device *>(emalloc(sizeof(Device)));
+    *device = Device{};
+    device->al = al;
+    device->refs = 1;
+    return device;
+}
+
+}  // namespace sondrix
+
+namespace {
+
+// Destructors give the object back and report nothing: the entry is gone whatever the
+// library makes of the request.
+void device_dtor(zend_resource *res)
+{
+    auto *device = static_cast<Device *>(res->ptr);
+    if (!device) {
+        return;
+    }
+    // The library frees the device's contexts and objects with it, and forgets the
+    // current context.
+    for (ContextOwner *context = device->contexts; context; context = context->next) {
+        forget_context(context_record(context));
+        context->al = nullptr;
+    }
+    device->contexts = nullptr;
+    forget_pending(device);
+    if (current_device == device) {
+        set_current(nullptr);
+    }
+    alcCloseDevice(device->al);
+    device->al = nullptr;
+    drop(device);
+}
+
+}  // namespace
+
+zend_result sondrix::register_device_type(int module_number)
+{
+    return DeviceHandle::register_type(device_dtor, module_number);
+}
 
 ZEND_FUNCTION(sondrix_device_open)
 {
@@ -23,64 +72,4 @@ ZEND_FUNCTION(sondrix_device_open)
 ZEND_FUNCTION(sondrix_device_close)
 {
     act_on_handle<DeviceHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
-}
-
-ZEND_FUNCTION(sondrix_context_create)
-{
-    zval *handle;
-    HashTable *array = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT(array)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Device *device = DeviceHandle::fetch(handle);
-    if (UNEXPECTED(!device)) {
-        RETURN_THROWS();
-    }
-    Attributes attributes;
-    if (!(device = read_attributes_for(handle, device, array, attributes))) {
-        RETURN_FALSE;  // after the warning, or the exception
-    }
-    ALCcontext *al = alcCreateContext(device->al, attributes.list);
-    free_attributes(attributes);
-    if (UNEXPECTED(!al)) {
-        warn("Unable to create context.");
-        RETURN_FALSE;
-    }
-    auto *context = static_cast<Context *>(emalloc(sizeof(Context)));
-    *context = Context{al, device, device->contexts, 1};
-    device->contexts = context;
-    device->had_context = true;
-    retain(device);
-    RETURN_RES(ContextHandle::wrap(context));
-}
-
-static void make_current(Context *context)
-{
-    if (context->al) {
-        alcMakeContextCurrent(context->al);
-        set_current(context);
-    }
-}
-
-ZEND_FUNCTION(sondrix_context_current)
-{
-    act_on_handle<ContextHandle, make_current>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
-}
-
-ZEND_FUNCTION(sondrix_context_process)
-{
-    act_on_handle<ContextHandle, on_context<alcProcessContext>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
-}
-
-ZEND_FUNCTION(sondrix_context_suspend)
-{
-    act_on_handle<ContextHandle, on_context<alcSuspendContext>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
-}
-
-ZEND_FUNCTION(sondrix_context_destroy)
-{
-    act_on_handle<ContextHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }

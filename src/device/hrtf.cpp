@@ -1,25 +1,26 @@
 // The device's HRTFs, and new attributes for an open device (HRTF on or off between
 // two renders). Both need the library's ALC_SOFT_HRTF on the device.
-#include "src/module/handles.h"
-#include "src/module/extensions.h"
+#include "src/device/device.h"
 #include "src/device/attributes.h"
+#include "src/core/extensions.h"
+#include "src/source/source.h"
 
 using namespace sondrix;
 
 namespace {
 
-// The device that handle holds and its HRTF calls; null after the engine's TypeError or
-// the module's warning.
-const HrtfCalls *hrtf_device(zval *handle, Device *&device)
+// The device that handle holds, and its HRTF calls: ok, warned where the device has none,
+// threw after the engine's TypeError.
+Outcome hrtf_device(zval *handle, Device *&device, const HrtfCalls *&calls)
 {
     if (UNEXPECTED(!(device = DeviceHandle::fetch(handle)))) {
-        return nullptr;
+        return Outcome::threw;
     }
-    const HrtfCalls *calls = hrtf_calls(device->al);
-    if (!calls) {
+    if (!(calls = hrtf_calls(device->al))) {
         warn_unsupported();
+        return Outcome::warned;
     }
-    return calls;
+    return Outcome::ok;
 }
 
 }  // namespace
@@ -32,9 +33,10 @@ ZEND_FUNCTION(sondrix_device_hrtfs)
     ZEND_PARSE_PARAMETERS_END();
 
     Device *device;
-    const HrtfCalls *calls = hrtf_device(handle, device);
-    if (!calls) {
-        RETURN_FALSE;  // after the warning, or the exception
+    const HrtfCalls *calls;
+    Outcome found = hrtf_device(handle, device, calls);
+    if (found != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(found);
     }
     ALCint count = 0;
     alcGetIntegerv(device->al, ALC_NUM_HRTF_SPECIFIERS_SOFT, 1, &count);
@@ -56,10 +58,14 @@ ZEND_FUNCTION(sondrix_device_reset)
     ZEND_PARSE_PARAMETERS_END();
 
     Device *device;
-    const HrtfCalls *calls = hrtf_device(handle, device);
+    const HrtfCalls *calls;
     Attributes attributes;
-    if (!calls || !(device = read_attributes_for(handle, device, array, attributes))) {
-        RETURN_FALSE;  // after the warning, or the exception
+    Outcome ready = hrtf_device(handle, device, calls);
+    if (ready == Outcome::ok) {
+        ready = read_attributes_for(handle, device, array, attributes);
+    }
+    if (ready != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(ready);
     }
     ALCboolean reset = calls->reset(device->al, attributes.list);
     free_attributes(attributes);
@@ -67,5 +73,6 @@ ZEND_FUNCTION(sondrix_device_reset)
         warn("Unable to reset device.");
         RETURN_FALSE;
     }
+    drop_missing_sends(device);
     RETURN_TRUE;
 }

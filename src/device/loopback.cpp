@@ -1,7 +1,7 @@
 // Loopback devices: a mix that plays nowhere and is produced only when the script asks
 // for it, as fast as the machine allows, straight into the string it gets back.
-#include "src/module/handles.h"
-#include "src/module/extensions.h"
+#include "src/device/device.h"
+#include "src/core/extensions.h"
 #include <climits>
 #include <cstring>
 
@@ -46,6 +46,8 @@ void fill_silence(char *out, size_t bytes, ALCint type)
     }
 }
 
+constexpr zend_long min_frequency = 8000, max_frequency = 192000;
+
 }  // namespace
 
 ZEND_FUNCTION(sondrix_device_open_loopback)
@@ -69,8 +71,9 @@ ZEND_FUNCTION(sondrix_device_open_loopback)
         RETURN_FALSE;
     }
     uint32_t frame_bytes = channel_count(channels) * sample_bytes(type);
-    // Values beyond the library's int would reach it wrapped into other, valid ones.
-    bool representable = frequency > 0 && frequency <= INT_MAX && frame_bytes;
+    // The library sizes its mixing memory by the rate, outside memory_limit: the rates of
+    // real audio only, as capture takes.
+    bool representable = frequency >= min_frequency && frequency <= max_frequency && frame_bytes;
     if (!representable || !calls->supports(al, static_cast<ALCsizei>(frequency), static_cast<ALCenum>(channels),
                                            static_cast<ALCenum>(type))) {
         alcCloseDevice(al);
@@ -105,10 +108,11 @@ ZEND_FUNCTION(sondrix_device_render)
     }
     size_t bytes = static_cast<size_t>(frames) * device->frame_bytes;
     zend_string *out = zend_string_alloc(bytes, 0);
-    if (EXPECTED(device->had_context)) {
+    // Silence first: the string's memory may hold anything, and a render that writes
+    // nothing must not hand it out as the mix.
+    fill_silence(ZSTR_VAL(out), bytes, device->type);
+    if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
         loopback_calls()->render(device->al, ZSTR_VAL(out), static_cast<ALCsizei>(frames));
-    } else {
-        fill_silence(ZSTR_VAL(out), bytes, device->type);  // the library would crash
     }
     ZSTR_VAL(out)[bytes] = '\0';
     RETURN_NEW_STR(out);

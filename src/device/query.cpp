@@ -1,6 +1,6 @@
 // What a device is and offers, the devices the library lists, and device errors.
-#include "src/module/handles.h"
-#include "src/module/property_table.h"
+#include "src/device/device.h"
+#include "src/core/property_table.h"
 #include <AL/alext.h>
 #include <AL/efx.h>
 #include <cstring>
@@ -9,9 +9,11 @@ using namespace sondrix;
 
 namespace {
 
-using K = PropertyKind;
+using K = PropertyType;
 
-constexpr Property device_properties[] = {
+enum : uint8_t { render_format = 1 };  // answered by a loopback device only
+
+constexpr PropertyCode device_properties[] = {
     {ALC_FREQUENCY, K::integer},
     {ALC_REFRESH, K::integer},
     {ALC_SYNC, K::integer},
@@ -25,8 +27,8 @@ constexpr Property device_properties[] = {
     {ALC_NUM_HRTF_SPECIFIERS_SOFT, K::integer},
     {ALC_MAX_AUXILIARY_SENDS, K::integer},
     {ALC_OUTPUT_LIMITER_SOFT, K::integer},
-    {ALC_FORMAT_CHANNELS_SOFT, K::render_format},
-    {ALC_FORMAT_TYPE_SOFT, K::render_format},
+    {ALC_FORMAT_CHANNELS_SOFT, K::integer, 1, Access::read, render_format},
+    {ALC_FORMAT_TYPE_SOFT, K::integer, 1, Access::read, render_format},
     {ALC_DEVICE_SPECIFIER, K::string},
     {ALC_ALL_DEVICES_SPECIFIER, K::string},
     {ALC_EXTENSIONS, K::string},
@@ -34,7 +36,7 @@ constexpr Property device_properties[] = {
 };
 
 // Lists: every name (a run of strings ended by an empty one), or the default alone.
-constexpr Property device_lists[] = {
+constexpr PropertyCode device_lists[] = {
     {ALC_ALL_DEVICES_SPECIFIER, K::vector},
     {ALC_DEVICE_SPECIFIER, K::vector},
     {ALC_CAPTURE_DEVICE_SPECIFIER, K::vector},
@@ -62,12 +64,12 @@ ZEND_FUNCTION(sondrix_device_get)
         RETURN_THROWS();
     }
     ALCenum code = static_cast<ALCenum>(property);
-    switch (find_property(device_properties, property).kind) {
-    case K::render_format:
-        if (!device->loopback) {
-            break;
-        }
-        [[fallthrough]];
+    Property p = find_property(device_properties, property);
+    if (p.handler == render_format && !device->loopback) {
+        warn("Invalid property.");
+        RETURN_FALSE;
+    }
+    switch (p.get) {
     case K::integer: {
         ALCint value = 0;  // left as is where the library refuses the query
         alcGetIntegerv(device->al, code, 1, &value);
@@ -91,7 +93,7 @@ ZEND_FUNCTION(sondrix_device_list)
         Z_PARAM_LONG(which)
     ZEND_PARSE_PARAMETERS_END();
 
-    PropertyKind kind = find_property(device_lists, which).kind;
+    PropertyType kind = find_property(device_lists, which).get;
     if (kind == K::none) {
         warn("Invalid property.");
         RETURN_FALSE;

@@ -1,3 +1,5 @@
+// Effects: made of a type, set and read through the funnel, loaded from the library's
+// reverb presets, released.
 #include "src/effect/typed.h"
 #include "src/effect/presets.h"
 #include <cstring>
@@ -16,12 +18,12 @@ ZEND_FUNCTION(sondrix_effect_create)
 
 ZEND_FUNCTION(sondrix_effect_set)
 {
-    typed_set<effect_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    property_set<EffectProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_effect_get)
 {
-    typed_get<effect_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    property_get<EffectProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 namespace {
@@ -94,6 +96,10 @@ ZEND_FUNCTION(sondrix_effect_preset)
     }
     for (const efx_tables::Preset &preset : efx_tables::presets) {
         if (ZSTR_LEN(name) == strlen(preset.name) && memcmp(ZSTR_VAL(name), preset.name, ZSTR_LEN(name)) == 0) {
+            if (UNEXPECTED(contextless(effect->owner))) {
+                warn_contextless();
+                RETURN_FALSE;
+            }
             if (reachable(effect->owner)) {
                 load_preset(effect, preset.properties);
             }

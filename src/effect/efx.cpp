@@ -1,3 +1,4 @@
+// The effects extension's entry points, looked up all or none at the first use.
 #include "src/effect/efx.h"
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 #ifndef SONDRIX_EFX_H
 #define SONDRIX_EFX_H
 
-#include "src/module/handles.h"
+#include "src/core/common.h"
 #include <AL/efx.h>
 
 namespace sondrix {

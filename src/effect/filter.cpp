@@ -1,3 +1,4 @@
+// Filters: made of a type, set and read through the funnel, released.
 #include "src/effect/typed.h"
 
 using namespace sondrix;
@@ -14,12 +15,12 @@ ZEND_FUNCTION(sondrix_filter_create)
 
 ZEND_FUNCTION(sondrix_filter_set)
 {
-    typed_set<filter_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    property_set<FilterProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_filter_get)
 {
-    typed_get<filter_kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    property_get<FilterProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_filter_destroy)

@@ -3,14 +3,14 @@
 #ifndef SONDRIX_EFFECT_PARAMETERS_H
 #define SONDRIX_EFFECT_PARAMETERS_H
 
-#include "src/module/property_table.h"
+#include "src/core/property_table.h"
 #include <AL/efx.h>
 
 namespace sondrix::efx_tables {
 
-using K = PropertyKind;
+using K = PropertyType;
 
-constexpr Property reverb_parameters[] = {
+constexpr PropertyCode reverb_parameters[] = {
     {AL_REVERB_DENSITY, K::floating, 1},
     {AL_REVERB_DIFFUSION, K::floating, 1},
     {AL_REVERB_GAIN, K::floating, 1},
@@ -26,7 +26,7 @@ constexpr Property reverb_parameters[] = {
     {AL_REVERB_DECAY_HFLIMIT, K::integer, 1},
 };
 
-constexpr Property eaxreverb_parameters[] = {
+constexpr PropertyCode eaxreverb_parameters[] = {
     {AL_EAXREVERB_DENSITY, K::floating, 1},
     {AL_EAXREVERB_DIFFUSION, K::floating, 1},
     {AL_EAXREVERB_GAIN, K::floating, 1},
@@ -52,7 +52,7 @@ constexpr Property eaxreverb_parameters[] = {
     {AL_EAXREVERB_DECAY_HFLIMIT, K::integer, 1},
 };
 
-constexpr Property chorus_parameters[] = {
+constexpr PropertyCode chorus_parameters[] = {
     {AL_CHORUS_WAVEFORM, K::integer, 1},
     {AL_CHORUS_PHASE, K::integer, 1},
     {AL_CHORUS_RATE, K::floating, 1},
@@ -61,7 +61,7 @@ constexpr Property chorus_parameters[] = {
     {AL_CHORUS_DELAY, K::floating, 1},
 };
 
-constexpr Property distortion_parameters[] = {
+constexpr PropertyCode distortion_parameters[] = {
     {AL_DISTORTION_EDGE, K::floating, 1},
     {AL_DISTORTION_GAIN, K::floating, 1},
     {AL_DISTORTION_LOWPASS_CUTOFF, K::floating, 1},
@@ -69,7 +69,7 @@ constexpr Property distortion_parameters[] = {
     {AL_DISTORTION_EQBANDWIDTH, K::floating, 1},
 };
 
-constexpr Property echo_parameters[] = {
+constexpr PropertyCode echo_parameters[] = {
     {AL_ECHO_DELAY, K::floating, 1},
     {AL_ECHO_LRDELAY, K::floating, 1},
     {AL_ECHO_DAMPING, K::floating, 1},
@@ -77,7 +77,7 @@ constexpr Property echo_parameters[] = {
     {AL_ECHO_SPREAD, K::floating, 1},
 };
 
-constexpr Property flanger_parameters[] = {
+constexpr PropertyCode flanger_parameters[] = {
     {AL_FLANGER_WAVEFORM, K::integer, 1},
     {AL_FLANGER_PHASE, K::integer, 1},
     {AL_FLANGER_RATE, K::floating, 1},
@@ -86,35 +86,35 @@ constexpr Property flanger_parameters[] = {
     {AL_FLANGER_DELAY, K::floating, 1},
 };
 
-constexpr Property frequency_shifter_parameters[] = {
+constexpr PropertyCode frequency_shifter_parameters[] = {
     {AL_FREQUENCY_SHIFTER_FREQUENCY, K::floating, 1},
     {AL_FREQUENCY_SHIFTER_LEFT_DIRECTION, K::integer, 1},
     {AL_FREQUENCY_SHIFTER_RIGHT_DIRECTION, K::integer, 1},
 };
 
-constexpr Property pitch_shifter_parameters[] = {
+constexpr PropertyCode pitch_shifter_parameters[] = {
     {AL_PITCH_SHIFTER_COARSE_TUNE, K::integer, 1},
     {AL_PITCH_SHIFTER_FINE_TUNE, K::integer, 1},
 };
 
-constexpr Property ring_modulator_parameters[] = {
+constexpr PropertyCode ring_modulator_parameters[] = {
     {AL_RING_MODULATOR_FREQUENCY, K::floating, 1},
     {AL_RING_MODULATOR_HIGHPASS_CUTOFF, K::floating, 1},
     {AL_RING_MODULATOR_WAVEFORM, K::integer, 1},
 };
 
-constexpr Property autowah_parameters[] = {
+constexpr PropertyCode autowah_parameters[] = {
     {AL_AUTOWAH_ATTACK_TIME, K::floating, 1},
     {AL_AUTOWAH_RELEASE_TIME, K::floating, 1},
     {AL_AUTOWAH_RESONANCE, K::floating, 1},
     {AL_AUTOWAH_PEAK_GAIN, K::floating, 1},
 };
 
-constexpr Property compressor_parameters[] = {
+constexpr PropertyCode compressor_parameters[] = {
     {AL_COMPRESSOR_ONOFF, K::integer, 1},
 };
 
-constexpr Property equalizer_parameters[] = {
+constexpr PropertyCode equalizer_parameters[] = {
     {AL_EQUALIZER_LOW_GAIN, K::floating, 1},
     {AL_EQUALIZER_LOW_CUTOFF, K::floating, 1},
     {AL_EQUALIZER_MID1_GAIN, K::floating, 1},
@@ -127,17 +127,17 @@ constexpr Property equalizer_parameters[] = {
     {AL_EQUALIZER_HIGH_CUTOFF, K::floating, 1},
 };
 
-constexpr Property lowpass_parameters[] = {
+constexpr PropertyCode lowpass_parameters[] = {
     {AL_LOWPASS_GAIN, K::floating, 1},
     {AL_LOWPASS_GAINHF, K::floating, 1},
 };
 
-constexpr Property highpass_parameters[] = {
+constexpr PropertyCode highpass_parameters[] = {
     {AL_HIGHPASS_GAIN, K::floating, 1},
     {AL_HIGHPASS_GAINLF, K::floating, 1},
 };
 
-constexpr Property bandpass_parameters[] = {
+constexpr PropertyCode bandpass_parameters[] = {
     {AL_BANDPASS_GAIN, K::floating, 1},
     {AL_BANDPASS_GAINLF, K::floating, 1},
     {AL_BANDPASS_GAINHF, K::floating, 1},

@@ -1,23 +1,123 @@
-// Effect slots: where an effect renders for the sources that send to it. A slot belongs to
-// the context current when it was made; a source that sends to it holds it.
-#include "src/effect/efx.h"
-#include "src/module/convert.h"
-#include "src/module/extensions.h"
-#include "src/module/property_table.h"
+// Effect slots: made in the current context, set and read through the funnel, released.
+// The library cannot delete a slot safely while its context lives (a device update reads
+// the hole it leaves), so a released slot is emptied and its name kept for the context's
+// next slot; the library frees them all with the context.
+#include "src/effect/slot.h"
+#include "src/effect/effect.h"
+#include "src/device/device.h"
+#include "src/core/extensions.h"
+#include "src/core/properties.h"
+
+int le_slot;
 
 using namespace sondrix;
 
 namespace {
 
-using K = PropertyKind;
+using K = PropertyType;
+
+enum : uint8_t { slot_effect = 1 };
 
 constexpr PropertyTable<AL_EFFECTSLOT_EFFECT, AL_EFFECTSLOT_AUXILIARY_SEND_AUTO> slot_properties{
-    {AL_EFFECTSLOT_EFFECT, K::handle},  // set only: the slot copies the effect
+    {AL_EFFECTSLOT_EFFECT, K::none, 1, Access::write, slot_effect},  // the slot copies the effect
     {AL_EFFECTSLOT_GAIN, K::floating},
     {AL_EFFECTSLOT_AUXILIARY_SEND_AUTO, K::integer},
 };
 
+void keep_name(Context *context, ALuint name)
+{
+    if (context->spare_count == context->spare_room) {
+        uint32_t room = context->spare_room ? 2 * context->spare_room : 4;
+        context->spare_slots = static_cast<ALuint *>(safe_erealloc(context->spare_slots, room, sizeof(ALuint), 0));
+        context->spare_room = room;
+    }
+    context->spare_slots[context->spare_count++] = name;
+}
+
+// As a new slot is: no effect, full gain, sends adjusted automatically.
+void give_back_slot(Holdable *object)
+{
+    auto *slot = static_cast<Slot *>(object);
+    if (slot->owner->al) {
+        const EfxCalls *calls = efx();
+        within(slot->owner, [&] {
+            calls->sloti(slot->name, AL_EFFECTSLOT_EFFECT, AL_EFFECT_NULL);
+            calls->slotf(slot->name, AL_EFFECTSLOT_GAIN, 1.0f);
+            calls->sloti(slot->name, AL_EFFECTSLOT_AUXILIARY_SEND_AUTO, AL_TRUE);
+        });
+        keep_name(context_record(slot->owner), slot->name);
+    }
+    drop(slot->owner);
+    efree(slot);
+}
+
+// A slot that a source sends to stays until the last send lets go.
+void slot_dtor(zend_resource *res)
+{
+    if (auto *slot = static_cast<Slot *>(res->ptr)) {
+        end_held(slot);
+    }
+}
+
+// A name for a new slot of the current context: a kept one, or one the library makes (0
+// where it cannot).
+ALuint new_slot_name(Context *context)
+{
+    if (context->spare_count) {
+        return context->spare_slots[--context->spare_count];
+    }
+    ALuint name = 0;
+    efx()->gen_slots(1, &name);
+    return name;
+}
+
+void set_slot_effect(Slot *slot, zval *value, zval *return_value)
+{
+    Effect *effect;  // null empties the slot
+    Outcome outcome = handle_or_null<EffectHandle>(value, 3, "", effect);
+    if (outcome != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(outcome);
+    }
+    if (effect && reachable(slot->owner) && effect->owner != slot->owner->device) {
+        warn("Effect belongs to another device.");
+        RETURN_FALSE;
+    }
+    ALint name = effect ? static_cast<ALint>(effect->name) : 0;
+    within(slot->owner, [&] { efx()->sloti(slot->name, AL_EFFECTSLOT_EFFECT, name); });
+    RETURN_TRUE;
+}
+
+struct SlotProperties {
+    using Record = Slot;
+    using Handle = SlotHandle;
+    static constexpr uint32_t vector_room = 0;
+
+    [[gnu::always_inline]] static Property find(const Slot *, zend_long code) { return slot_properties.find(code); }
+    template <class Call>
+    [[gnu::always_inline]] static Outcome reach(Slot *slot, Call &&call)
+    {
+        return sondrix::reach(slot->owner, call);
+    }
+    static void seti(Slot *s, ALenum code, ALint v) { efx()->sloti(s->name, code, v); }
+    static void setf(Slot *s, ALenum code, ALfloat v) { efx()->slotf(s->name, code, v); }
+    static void geti(Slot *s, ALenum code, ALint *v) { efx()->get_sloti(s->name, code, v); }
+    static void getf(Slot *s, ALenum code, ALfloat *v) { efx()->get_slotf(s->name, code, v); }
+    [[gnu::always_inline]] static Outcome store(Slot *s, ALenum code, Property p, const PropertyValue &v)
+    {
+        return stored<SlotProperties>(s, code, p, v);
+    }
+    static void special(Slot *slot, zval *, ALenum, Property, zval *value, zval *return_value)
+    {
+        set_slot_effect(slot, value, return_value);
+    }
+};
+
 }  // namespace
+
+zend_result sondrix::register_slot_type(int module_number)
+{
+    return SlotHandle::register_type(slot_dtor, module_number);
+}
 
 ZEND_FUNCTION(sondrix_slot_create)
 {
@@ -27,84 +127,29 @@ ZEND_FUNCTION(sondrix_slot_create)
         warn_unsupported();
         RETURN_FALSE;
     }
-    auto *slot = static_cast<Slot *>(emalloc(sizeof(Slot)));
-    slot->name = 0;
-    if (current) {
-        efx()->gen_slots(1, &slot->name);
+    ALuint name = current ? new_slot_name(context_record(current)) : 0;
+    if (current && UNEXPECTED(!name)) {
+        warn("Unable to create effect slot.");
+        RETURN_FALSE;
     }
-    adopt(slot);
+    auto *slot = static_cast<Slot *>(emalloc(sizeof(Slot)));
+    slot->name = name;
+    slot->owner = current ? current : &no_context;
+    slot->holds = 0;
+    slot->ended = false;
+    slot->give_back = give_back_slot;
+    retain(slot->owner);
     RETURN_RES(SlotHandle::wrap(slot));
 }
 
 ZEND_FUNCTION(sondrix_slot_set)
 {
-    zval *handle, *value;
-    zend_long property;
-    Slot *slot = parse_handle_int_value<SlotHandle>(execute_data, handle, property, value);
-    if (UNEXPECTED(!slot)) {
-        RETURN_THROWS();
-    }
-    ALenum code = static_cast<ALenum>(property);
-    switch (slot_properties.find(property).kind) {
-    case K::handle: {
-        Effect *effect;  // null empties the slot
-        if (!handle_or_null<EffectHandle>(value, "", effect)) {
-            RETURN_THROWS();
-        }
-        if (effect && reachable(slot->owner) && effect->owner != slot->owner->device) {
-            warn("Effect belongs to another device.");
-            RETURN_FALSE;
-        }
-        ALint name = effect ? static_cast<ALint>(effect->name) : 0;
-        within(slot->owner, [&] { efx()->sloti(slot->name, code, name); });
-        RETURN_TRUE;
-    }
-    case K::integer: {
-        ALint i = to_int(value);
-        if (UNEXPECTED(conversion_runs_code(value)) && !(slot = SlotHandle::refetch(handle))) {
-            RETURN_THROWS();
-        }
-        within(slot->owner, [&] { efx()->sloti(slot->name, code, i); });
-        RETURN_TRUE;
-    }
-    case K::floating: {
-        ALfloat f = to_float(value);
-        if (UNEXPECTED(conversion_runs_code(value)) && !(slot = SlotHandle::refetch(handle))) {
-            RETURN_THROWS();
-        }
-        within(slot->owner, [&] { efx()->slotf(slot->name, code, f); });
-        RETURN_TRUE;
-    }
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
+    property_set<SlotProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_slot_get)
 {
-    zval *handle;
-    zend_long property;
-    Slot *slot = parse_handle_int<SlotHandle>(execute_data, handle, property);
-    if (UNEXPECTED(!slot)) {
-        RETURN_THROWS();
-    }
-    ALenum code = static_cast<ALenum>(property);
-    switch (slot_properties.find(property).kind) {
-    case K::integer: {
-        ALint value = 0;
-        within(slot->owner, [&] { efx()->get_sloti(slot->name, code, &value); });
-        RETURN_LONG(value);
-    }
-    case K::floating: {
-        ALfloat value = 0;
-        within(slot->owner, [&] { efx()->get_slotf(slot->name, code, &value); });
-        RETURN_DOUBLE(value);
-    }
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
+    property_get<SlotProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_slot_destroy)

@@ -1,13 +1,14 @@
+// Effects and filters: the types and their parameter tables, the library's calls for each
+// kind, making an object of a type, changing its type, and the two kinds' ends.
 #include "src/effect/typed.h"
 #include "src/effect/parameters.h"
-#include "src/module/convert.h"
-#include "src/module/extensions.h"
+#include "src/core/extensions.h"
+
+int le_effect, le_filter;
 
 namespace sondrix {
 
 namespace {
-
-using K = PropertyKind;
 
 #define TYPE(code, table) {code, efx_tables::table, sizeof efx_tables::table / sizeof efx_tables::table[0]}
 constexpr TypeParameters effect_types[] = {
@@ -58,29 +59,30 @@ const TypeParameters *type_parameters(const TypedKind &kind, zend_long type)
     return nullptr;
 }
 
-inline __attribute__((always_inline)) PropertySlot find_parameter(const TypedKind &kind, const Effect *object, zend_long code)
+template <const TypedKind &kind>
+void typed_dtor(zend_resource *res)
 {
-    if (code == kind.type_code) {
-        return PropertySlot{K::integer, 1, true};
+    if (auto *object = static_cast<Effect *>(res->ptr)) {
+        if (object->owner != &no_device) {  // made by the library, so its calls exist
+            give_back(object->owner, efx()->*kind.remove, object->name);
+        }
+        drop(object->owner);
+        efree(object);
     }
-    const TypeParameters *t = object->parameters;
-    zend_ulong at = static_cast<zend_ulong>(code) - 1;
-    if (t && at < t->count) {
-        return PropertySlot{t->parameters[at].kind, t->parameters[at].count, true};
-    }
-    return PropertySlot{};
 }
 
 }  // namespace
 
-constexpr TypedKind effect_kind{&le_effect, effect_type_name, AL_EFFECT_TYPE, "Unsupported effect type.",
-                            effect_types, sizeof effect_types / sizeof effect_types[0],
-                            &EfxCalls::gen_effects, &EfxCalls::delete_effects, &EfxCalls::effecti, &EfxCalls::effectf,
-                            &EfxCalls::effectfv, &EfxCalls::get_effecti, &EfxCalls::get_effectf, &EfxCalls::get_effectfv};
-constexpr TypedKind filter_kind{&le_filter, filter_type_name, AL_FILTER_TYPE, "Unsupported filter type.",
-                            filter_types, sizeof filter_types / sizeof filter_types[0],
-                            &EfxCalls::gen_filters, &EfxCalls::delete_filters, &EfxCalls::filteri, &EfxCalls::filterf,
-                            nullptr, &EfxCalls::get_filteri, &EfxCalls::get_filterf, nullptr};
+constexpr TypedKind effect_kind{&le_effect, AL_EFFECT_TYPE, "Unsupported effect type.", "Unable to create effect.",
+                                effect_types, sizeof effect_types / sizeof effect_types[0],
+                                &EfxCalls::gen_effects, &EfxCalls::delete_effects, &EfxCalls::effecti,
+                                &EfxCalls::effectf, &EfxCalls::effectfv, &EfxCalls::get_effecti,
+                                &EfxCalls::get_effectf, &EfxCalls::get_effectfv};
+constexpr TypedKind filter_kind{&le_filter, AL_FILTER_TYPE, "Unsupported filter type.", "Unable to create filter.",
+                                filter_types, sizeof filter_types / sizeof filter_types[0],
+                                &EfxCalls::gen_filters, &EfxCalls::delete_filters, &EfxCalls::filteri,
+                                &EfxCalls::filterf, nullptr, &EfxCalls::get_filteri, &EfxCalls::get_filterf,
+                                nullptr};
 
 bool set_type(const TypedKind &kind, Effect *object, ALint type)
 {
@@ -89,21 +91,41 @@ bool set_type(const TypedKind &kind, Effect *object, ALint type)
     if (!parameters) {
         return false;
     }
-    bool taken = true;
-    if (within(object->owner, [&] {
-            alGetError();  // the library keeps the first error: clear it, to see this one
-            (efx()->*kind.seti)(object->name, kind.type_code, type);
-            taken = alGetError() == AL_NO_ERROR;
-        }) && taken) {
-        object->type = type;
-        object->parameters = parameters;
+    ALint now = type - 1;  // what the library reports where it writes nothing: not the type
+    const EfxCalls *calls = efx();
+    within(object->owner, [&] {
+        (calls->*kind.seti)(object->name, kind.type_code, type);
+        (calls->*kind.geti)(object->name, kind.type_code, &now);
+    });
+    if (now != type) {
+        return false;
     }
-    return taken;
+    object->type = type;
+    object->parameters = parameters;
+    return true;
+}
+
+Outcome store_type(const TypedKind &kind, Effect *object, ALint type)
+{
+    if (UNEXPECTED(contextless(object->owner))) {
+        warn_contextless();
+        return Outcome::warned;
+    }
+    if (reachable(object->owner) ? !set_type(kind, object, type) : !type_parameters(kind, type)) {
+        warn(kind.unsupported);
+        return Outcome::warned;
+    }
+    if (!reachable(object->owner)) {  // an orphan takes the type's codes, which read 0
+        object->type = type;
+        object->parameters = type_parameters(kind, type);
+    }
+    return Outcome::ok;
 }
 
 void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
 {
-    if (!type_parameters(kind, type)) {
+    const TypeParameters *parameters = type_parameters(kind, type);
+    if (!parameters) {
         warn(kind.unsupported);
         RETURN_FALSE;
     }
@@ -112,146 +134,33 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
         RETURN_FALSE;
     }
     auto *object = static_cast<Effect *>(emalloc(sizeof(Effect)));
-    object->name = 0;
-    object->type = 0;
-    object->parameters = nullptr;
-    object->owner = &no_device;
+    *object = Effect{0, &no_device, static_cast<ALint>(type), parameters};
+    // Without a context the library makes nothing: an orphan of the type asked.
     if (current_device) {
         (efx()->*kind.gen)(1, &object->name);
-        if (object->name) {
-            object->owner = current_device;
+        if (UNEXPECTED(!object->name)) {
+            efree(object);
+            warn(kind.unable);
+            RETURN_FALSE;
         }
-    }
-    // Without a context the library made nothing, and its type cannot be checked.
-    if (object->owner != &no_device &&
-        !set_type(kind, object, static_cast<ALint>(type))) {
-        (efx()->*kind.remove)(1, &object->name);
-        efree(object);
-        warn(kind.unsupported);
-        RETURN_FALSE;
+        object->owner = current_device;
+        if (!set_type(kind, object, static_cast<ALint>(type))) {
+            (efx()->*kind.remove)(1, &object->name);
+            efree(object);
+            warn(kind.unsupported);
+            RETURN_FALSE;
+        }
     }
     retain(object->owner);
     RETURN_RES(zend_register_resource(object, *kind.id));
 }
 
-template <const TypedKind &kind>
-void typed_set(INTERNAL_FUNCTION_PARAMETERS)
+zend_result register_effect_types(int module_number)
 {
-    zval *handle, *value;
-    zend_long property;
-    ZEND_PARSE_PARAMETERS_START(3, 3)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-
-    auto fetch = [&] {
-        zend_resource *res = Z_RES_P(handle);
-        return static_cast<Effect *>(EXPECTED(res->type == *kind.id) ? res->ptr
-                                                                      : zend_fetch_resource(res, kind.type_name, *kind.id));
-    };
-    Effect *object = fetch();
-    if (UNEXPECTED(!object)) {
-        RETURN_THROWS();
+    if (EffectHandle::register_type(typed_dtor<effect_kind>, module_number) == FAILURE) {
+        return FAILURE;
     }
-    PropertySlot slot = find_parameter(kind, object, property);
-    ALenum code = static_cast<ALenum>(property);
-    ALint i = 0;
-    ALfloat f = 0, v[3];
-    switch (slot.kind) {
-    case K::integer:
-        i = to_int(value);
-        break;
-    case K::floating:
-        f = to_float(value);
-        break;
-    case K::vector:
-        if (!vector_value(value, 3, v)) {
-            RETURN_FALSE;  // a warning, or the script's error handler threw
-        }
-        break;
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
-    // Converting may have run the script's error handler.
-    if (UNEXPECTED(slot.kind == K::vector || conversion_runs_code(value)) &&
-        (UNEXPECTED(EG(exception)) || UNEXPECTED(!(object = fetch())))) {
-        RETURN_THROWS();
-    }
-    if (code == kind.type_code) {
-        if (reachable(object->owner) && !set_type(kind, object, i)) {
-            warn(kind.unsupported);
-            RETURN_FALSE;
-        }
-        RETURN_TRUE;
-    }
-    const EfxCalls *calls = efx();
-    within(object->owner, [&] {
-        if (slot.kind == K::integer) {
-            (calls->*kind.seti)(object->name, code, i);
-        } else if (slot.kind == K::floating) {
-            (calls->*kind.setf)(object->name, code, f);
-        } else {
-            (calls->*kind.setfv)(object->name, code, v);
-        }
-    });
-    RETURN_TRUE;
-}
-
-template <const TypedKind &kind>
-void typed_get(INTERNAL_FUNCTION_PARAMETERS)
-{
-    zval *handle;
-    zend_long property;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    auto *object = static_cast<Effect *>(zend_fetch_resource(Z_RES_P(handle), kind.type_name, *kind.id));
-    if (UNEXPECTED(!object)) {
-        RETURN_THROWS();
-    }
-    PropertySlot slot = find_parameter(kind, object, property);
-    ALenum code = static_cast<ALenum>(property);
-    const EfxCalls *calls = efx();
-    // Outputs start at zero: an object that went with its device is not asked.
-    switch (slot.kind) {
-    case K::integer: {
-        ALint value = 0;
-        within(object->owner, [&] { (calls->*kind.geti)(object->name, code, &value); });
-        RETURN_LONG(value);
-    }
-    case K::floating: {
-        ALfloat value = 0;
-        within(object->owner, [&] { (calls->*kind.getf)(object->name, code, &value); });
-        RETURN_DOUBLE(value);
-    }
-    case K::vector: {
-        ALfloat values[3] = {};
-        within(object->owner, [&] { (calls->*kind.getfv)(object->name, code, values); });
-        return_float_vector(return_value, values, 3);
-        return;
-    }
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
-}
-
-template void typed_set<effect_kind>(INTERNAL_FUNCTION_PARAMETERS);
-template void typed_set<filter_kind>(INTERNAL_FUNCTION_PARAMETERS);
-template void typed_get<effect_kind>(INTERNAL_FUNCTION_PARAMETERS);
-template void typed_get<filter_kind>(INTERNAL_FUNCTION_PARAMETERS);
-
-void typed_dtor(const TypedKind &kind, zend_resource *res)
-{
-    if (auto *object = static_cast<Effect *>(res->ptr)) {
-        within(object->owner, [&] { (efx()->*kind.remove)(1, &object->name); });
-        drop(object->owner);
-        efree(object);
-    }
+    return FilterHandle::register_type(typed_dtor<filter_kind>, module_number);
 }
 
 }  // namespace sondrix

@@ -1,48 +1,57 @@
-// Effects and filters: objects of a device with a type that decides their parameters.
-// One set of handlers serves both, through a table of the library's calls for each.
-#ifndef SONDRIX_EFFECT_TYPED_H
-#define SONDRIX_EFFECT_TYPED_H
+// The handlers that effects and filters share, through the funnel of every property:
+// a code is the type code or a parameter of the object's type, found by index.
+#ifndef SONDRIX_TYPED_H
+#define SONDRIX_TYPED_H
 
-#include "src/effect/efx.h"
-#include "src/module/property_table.h"
+#include "src/effect/effect.h"
+#include "src/core/properties.h"
 
 namespace sondrix {
 
-// The parameters of one type.
-struct TypeParameters {
-    ALint type;
-    const Property *parameters;
-    size_t count;
-};
-
-struct TypedKind {
-    int *id;
-    const char *type_name;
-    ALenum type_code;           // AL_EFFECT_TYPE or AL_FILTER_TYPE
-    const char *unsupported;    // the warning for a type the library refuses
-    const TypeParameters *types;
-    size_t type_count;
-    LPALGENEFFECTS EfxCalls::*gen;
-    LPALDELETEEFFECTS EfxCalls::*remove;
-    LPALEFFECTI EfxCalls::*seti;
-    LPALEFFECTF EfxCalls::*setf;
-    LPALEFFECTFV EfxCalls::*setfv;  // null for filters
-    LPALGETEFFECTI EfxCalls::*geti;
-    LPALGETEFFECTF EfxCalls::*getf;
-    LPALGETEFFECTFV EfxCalls::*getfv;
-};
-
-extern const TypedKind effect_kind, filter_kind;
-
-// Sets the type in the library and learns from its error whether it renders it; leaves
-// no error pending. False when refused.
-bool set_type(const TypedKind &kind, Effect *object, ALint type);
-
+// Makes an object of the kind and type, or warns.
 void typed_create(const TypedKind &kind, zend_long type, zval *return_value);
-// One instance for each kind, so that its library calls are fixed when compiling.
-template <const TypedKind &kind> void typed_set(INTERNAL_FUNCTION_PARAMETERS);
-template <const TypedKind &kind> void typed_get(INTERNAL_FUNCTION_PARAMETERS);
-void typed_dtor(const TypedKind &kind, zend_resource *res);
+
+// AL_EFFECT_TYPE and AL_FILTER_TYPE: refused where the library does not render the type.
+Outcome store_type(const TypedKind &kind, Effect *object, ALint type);
+
+template <class KindHandle, const TypedKind &kind>
+struct TypedProperties {
+    using Record = Effect;
+    using Handle = KindHandle;
+    static constexpr uint32_t vector_room = 3;
+
+    // The library numbers each type's parameters from 1, and the tables keep that order.
+    [[gnu::always_inline]] static Property find(const Effect *object, zend_long code)
+    {
+        if (code == kind.type_code) {
+            return PropertyCode{kind.type_code, PropertyType::integer}.property();
+        }
+        const TypeParameters *t = object->parameters;
+        zend_ulong at = static_cast<zend_ulong>(code) - 1;
+        return t && at < t->count ? t->parameters[at].property() : Property{};
+    }
+    template <class Call>
+    [[gnu::always_inline]] static Outcome reach(Effect *object, Call &&call)
+    {
+        return sondrix::reach(object->owner, call);
+    }
+    static void seti(Effect *o, ALenum code, ALint v) { (efx()->*kind.seti)(o->name, code, v); }
+    static void setf(Effect *o, ALenum code, ALfloat v) { (efx()->*kind.setf)(o->name, code, v); }
+    static void setfv(Effect *o, ALenum code, const ALfloat *v) { (efx()->*kind.setfv)(o->name, code, v); }
+    static void geti(Effect *o, ALenum code, ALint *v) { (efx()->*kind.geti)(o->name, code, v); }
+    static void getf(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getf)(o->name, code, v); }
+    static void getfv(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getfv)(o->name, code, v); }
+    [[gnu::always_inline]] static Outcome store(Effect *object, ALenum code, Property p, const PropertyValue &v)
+    {
+        if (UNEXPECTED(code == kind.type_code)) {
+            return store_type(kind, object, v.i);
+        }
+        return stored<TypedProperties>(object, code, p, v);
+    }
+};
+
+using EffectProperties = TypedProperties<EffectHandle, effect_kind>;
+using FilterProperties = TypedProperties<FilterHandle, filter_kind>;
 
 }  // namespace sondrix
 

@@ -1,97 +1,69 @@
-#include "src/module/convert.h"
-#include "src/module/property_table.h"
+// The listener of the current context: where the scene is heard from. It has no handle;
+// its getter and setter take the funnel's path with the current context as their owner.
+#include "src/core/properties.h"
 #include <AL/efx.h>
 
 using namespace sondrix;
 
 namespace {
 
-using K = PropertyKind;
+using K = PropertyType;
 
 constexpr PropertyTable<AL_POSITION, AL_ORIENTATION> listener_properties{
     {AL_POSITION, K::vector, 3},
     {AL_VELOCITY, K::vector, 3},
-    {AL_GAIN, K::floating, 1},
+    {AL_GAIN, K::floating},
     {AL_ORIENTATION, K::vector, 6},  // at, then up
 };
 
-constexpr Property listener_extension_properties[] = {
+constexpr PropertyCode listener_extension_properties[] = {
     {AL_METERS_PER_UNIT, K::floating},  // the effects extension's scale of distances
 };
 
-[[gnu::cold, gnu::noinline]] PropertySlot find_extension_property(zend_long code)
+[[gnu::cold, gnu::noinline]] Property find_extension_property(zend_long code)
 {
     return find_property(listener_extension_properties, code);
 }
 
-[[gnu::always_inline]] inline PropertySlot find_listener_property(zend_long code)
-{
-    PropertySlot slot = listener_properties.find(code);
-    return EXPECTED(slot.kind != K::none) ? slot : find_extension_property(code);
-}
+struct Listener {};
 
-constexpr uint32_t listener_vector_room = 6;
+// Without a current context the library writes nothing.
+struct ListenerProperties {
+    using Record = Listener;
+    using Handle = void;
+    static constexpr uint32_t vector_room = 6;
+
+    [[gnu::always_inline]] static Property find(const Listener *, zend_long code)
+    {
+        Property p = listener_properties.find(code);
+        return EXPECTED(p.known()) ? p : find_extension_property(code);
+    }
+    template <class Call>
+    [[gnu::always_inline]] static Outcome reach(Listener *, Call &&call)
+    {
+        call();
+        return Outcome::ok;
+    }
+    static void seti(Listener *, ALenum code, ALint v) { alListeneri(code, v); }
+    static void setf(Listener *, ALenum code, ALfloat v) { alListenerf(code, v); }
+    static void setfv(Listener *, ALenum code, const ALfloat *v) { alListenerfv(code, v); }
+    static void geti(Listener *, ALenum code, ALint *v) { alGetListeneri(code, v); }
+    static void getf(Listener *, ALenum code, ALfloat *v) { alGetListenerf(code, v); }
+    static void getfv(Listener *, ALenum code, ALfloat *v) { alGetListenerfv(code, v); }
+    [[gnu::always_inline]] static Outcome store(Listener *l, ALenum code, Property p, const PropertyValue &v)
+    {
+        return stored<ListenerProperties>(l, code, p, v);
+    }
+};
 
 }  // namespace
 
 ZEND_FUNCTION(sondrix_listener_get)
 {
-    zend_long property;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(property)
-    ZEND_PARSE_PARAMETERS_END();
-
-    ALenum code = static_cast<ALenum>(property);
-    PropertySlot slot = find_listener_property(property);
-    switch (slot.kind) {
-    case K::floating: {
-        ALfloat value = 0.0f;  // without a current context the library writes nothing
-        alGetListenerf(code, &value);
-        RETURN_DOUBLE(value);
-    }
-    case K::vector: {
-        ALfloat values[listener_vector_room] = {};
-        alGetListenerfv(code, values);
-        return_float_vector(return_value, values, slot.count);
-        return;
-    }
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
+    property_get<ListenerProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_listener_set)
 {
-    zend_long property;
-    zval *value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_LONG(property)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-
-    ALenum code = static_cast<ALenum>(property);
-    PropertySlot slot = find_listener_property(property);
-    switch (slot.kind) {
-    case K::floating: {
-        ALfloat converted = to_float(value);
-        if (UNEXPECTED(EG(exception))) {
-            RETURN_THROWS();  // the script's error handler threw while converting
-        }
-        alListenerf(code, converted);
-        RETURN_TRUE;
-    }
-    case K::vector: {
-        ALfloat values[listener_vector_room];
-        bool pure;
-        if (!vector_value(value, slot.count, values, pure)) {
-            RETURN_FALSE;  // a warning, or the script's error handler threw
-        }
-        alListenerfv(code, values);
-        RETURN_TRUE;
-    }
-    default:
-        warn("Invalid property.");
-        RETURN_FALSE;
-    }
+    property_set<ListenerProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }

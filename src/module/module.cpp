@@ -1,5 +1,12 @@
-#include "src/module/common.h"
-#include "src/module/handles.h"
+// The module entry: the functions and constants of the stub, each handle kind registered
+// by its own room, and the information table.
+#include "src/core/common.h"
+#include "src/device/device.h"
+#include "src/buffer/buffer.h"
+#include "src/source/source.h"
+#include "src/capture/capture.h"
+#include "src/effect/effect.h"
+#include "src/effect/slot.h"
 #include "ext/standard/info.h"
 #include <AL/alext.h>
 #include <AL/efx.h>
@@ -16,7 +23,19 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     register_sondrix_symbols(module_number);
-    return register_handle_types(module_number);
+    // Stop at the first refusal: the types before it stay registered.
+    using Register = zend_result (*)(int);
+    static constexpr Register kinds[] = {
+        sondrix::register_device_type, sondrix::register_context_type, sondrix::register_buffer_type,
+        sondrix::register_source_type, sondrix::register_capture_type, sondrix::register_effect_types,
+        sondrix::register_slot_type,
+    };
+    for (Register register_kind : kinds) {
+        if (register_kind(module_number) == FAILURE) {
+            return FAILURE;
+        }
+    }
+    return SUCCESS;
 }
 
 static void sondrix_info(zend_module_entry * /* module */)

@@ -1,5 +1,6 @@
 // Streaming: buffers queued on a source, played in turn, taken off once processed.
-#include "src/source/holds.h"
+#include "src/source/source.h"
+#include "src/buffer/buffer.h"
 #include <cstring>
 
 using namespace sondrix;
@@ -133,7 +134,7 @@ ZEND_FUNCTION(sondrix_source_unqueue)
     zend_hash_real_init_packed(Z_ARRVAL_P(return_value));
     ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(return_value)) {
         for (uint32_t i = 0; i < take; i++) {
-            if (held[i].res->type == le_buffer) {
+            if (BufferHandle::is(held[i].res)) {
                 held[i].object->holds--;
                 zval handle_zv;
                 ZVAL_RES(&handle_zv, held[i].res);

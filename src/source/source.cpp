@@ -1,6 +1,61 @@
-#include "src/module/handles.h"
+// Sources: made, played, paused, stopped, rewound, released; what a source holds is let
+// go once the library's source is deleted.
+#include "src/source/source.h"
+#include "src/source/sends.h"
+
+int le_source;
 
 using namespace sondrix;
+
+namespace {
+
+// The source goes first, so that the library no longer counts its buffers as in use.
+void source_dtor(zend_resource *res)
+{
+    if (auto *source = static_cast<Source *>(res->ptr)) {
+        within(source->owner, [source] { alDeleteSources(1, &source->name); });
+        let_go(take_buffers(source));
+        let_go(take_sends(source));
+        drop(source->owner);
+        efree(source);
+    }
+}
+
+}  // namespace
+
+namespace sondrix {
+
+void adopt(Source *source)
+{
+    source->owner = source->name && current ? current : &no_context;
+    source->held = source->sends = nullptr;
+    source->held_count = source->held_room = source->sends_room = 0;
+    source->next_sender = source->previous_sender = nullptr;
+    retain(source->owner);
+}
+
+zend_result register_source_type(int module_number)
+{
+    return SourceHandle::register_type(source_dtor, module_number);
+}
+
+void grow_holds(Source *source)
+{
+    // The room grows only once the array has: a bail-out of the allocation leaves both as they were.
+    uint32_t room = source->held_room ? 2 * source->held_room : 4;
+    source->held = static_cast<Held *>(safe_erealloc(source->held, room, sizeof(Held), 0));
+    source->held_room = room;
+}
+
+HeldList take_buffers(Source *source)
+{
+    HeldList list{source->held, source->held_count};
+    source->held = nullptr;
+    source->held_count = source->held_room = 0;
+    return list;
+}
+
+}  // namespace sondrix
 
 ZEND_FUNCTION(sondrix_source_create)
 {

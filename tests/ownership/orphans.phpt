@@ -1,5 +1,5 @@
 --TEST--
-Ownership: handles whose objects went with their context or device, or never existed, answer without reaching the library
+Ownership: handles whose objects went with their context or device, or never existed, answer without reaching the library; a device with no context refuses calls on its objects and gives released ones back at its next context
 --SKIPIF--
 <?php if (!is_file(__DIR__ . '/../recorder/lib/libopenal.so.1')) die('skip call recorder not built'); ?>
 --ENV--
@@ -108,14 +108,20 @@ source get float: 0.0
 source get vector: [0.0,0.0,0.0]
 source destroy: true
 -- a buffer whose device has no context left
-buffer data: true
-buffer get: 0
+buffer data: 
+Warning: sondrix_buffer_data(): No context on the object's device. in %s on line %d
+false
+buffer get: 
+Warning: sondrix_buffer_get(): No context on the object's device. in %s on line %d
+false
 buffer destroy: true
 -- everything of a closed device
 alcCreateContext(D1, NULL) = C2
+alDeleteBuffers(1, [1])
+alcMakeContextCurrent(NULL)
 alcMakeContextCurrent(C2)
 alGenSources(1) = [1]
-alGenBuffers(1) = [2]
+alGenBuffers(1) = [1]
 alcCloseDevice(D1)
 source play: true
 source pause: true

@@ -4,7 +4,7 @@
 #ifndef SONDRIX_EXTENSIONS_H
 #define SONDRIX_EXTENSIONS_H
 
-#include "src/module/common.h"
+#include "src/core/common.h"
 #include <AL/alext.h>
 
 namespace sondrix {

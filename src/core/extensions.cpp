@@ -1,4 +1,5 @@
-#include "src/module/extensions.h"
+// The library's extensions that the module looks up itself: loopback rendering and HRTF.
+#include "src/core/extensions.h"
 
 namespace sondrix {
 

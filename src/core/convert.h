@@ -4,7 +4,7 @@
 #ifndef SONDRIX_CONVERT_H
 #define SONDRIX_CONVERT_H
 
-#include "src/module/common.h"
+#include "src/core/common.h"
 #include <cstdint>
 
 namespace sondrix {
@@ -36,17 +36,17 @@ inline ALint to_int(zval *value)
 inline bool conversion_runs_code(const zval *value) { return Z_TYPE_P(value) > IS_DOUBLE; }
 
 // Fills out[0..n-1] from the integer keys 0..n-1 of the array. On the first missing
-// key warns "setting[i] not found." and fails.
-bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out);
+// key warns "setting[i] not found."; stops once a conversion's error handler threw.
+Outcome read_float_vector(HashTable *array, uint32_t n, ALfloat *out);
 
 // A vector property's value: only an array passes ("Non array setting passed for
 // array property." otherwise), read by read_float_vector.
-bool vector_value(zval *value, uint32_t n, ALfloat *out);
+Outcome vector_value(zval *value, uint32_t n, ALfloat *out);
 
 // The same, first trying the common case inline: a packed array whose first n elements
 // are floats, read directly. pure tells whether it was that case, where no conversion ran
 // and so no script code.
-inline bool vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
+inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
 {
     if (EXPECTED(Z_TYPE_P(value) == IS_ARRAY)) {
         const HashTable *ht = Z_ARRVAL_P(value);
@@ -59,7 +59,7 @@ inline bool vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
             }
             if (EXPECTED(i == n)) {
                 pure = true;
-                return true;
+                return Outcome::ok;
             }
         }
     }

@@ -1,8 +1,9 @@
-#include "src/module/convert.h"
+// The out-of-line part of the conversions: arrays read element by element.
+#include "src/core/convert.h"
 
 namespace sondrix {
 
-bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
+Outcome read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
 {
     for (uint32_t i = 0; i < n; i++) {
         zval *element;
@@ -14,21 +15,21 @@ bool read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
         }
         out[i] = to_float(element);
         if (UNEXPECTED(EG(exception))) {
-            return false;  // the script's error handler threw: convert no further
+            return Outcome::threw;  // the script's error handler threw: convert no further
         }
         continue;
     not_found:
         php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
-        return false;
+        return Outcome::warned;
     }
-    return true;
+    return Outcome::ok;
 }
 
-bool vector_value(zval *value, uint32_t n, ALfloat *out)
+Outcome vector_value(zval *value, uint32_t n, ALfloat *out)
 {
     if (UNEXPECTED(Z_TYPE_P(value) != IS_ARRAY)) {
         warn("Non array setting passed for array property.");
-        return false;
+        return Outcome::warned;
     }
     return read_float_vector(Z_ARRVAL_P(value), n, out);
 }

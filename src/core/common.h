@@ -1,0 +1,38 @@
+// What every source file of the module includes: the engine, the audio library, the
+// module's one way of warning, and the outcome of a step that can warn or throw.
+#ifndef SONDRIX_COMMON_H
+#define SONDRIX_COMMON_H
+
+#ifdef HAVE_CONFIG_H
+# include "config.h"
+#endif
+
+#include "php.h"
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "php_sondrix.h"
+
+namespace sondrix {
+
+// Every module warning: no doc reference, E_WARNING, a fixed text. Kept out of line
+// so that the handlers' hot paths stay small.
+[[gnu::cold]] void warn(const char *message);
+
+// How a step that may refuse ended: it went on, the module warned, or an exception is
+// pending (the engine's TypeError, or one the script's error handler threw).
+enum class Outcome : uint8_t { ok, warned, threw };
+
+}  // namespace sondrix
+
+// Ends a handler after a step that did not go on: false after the module's warning, the
+// engine's convention once an exception is pending.
+#define SONDRIX_RETURN_FAILED(outcome)                       \
+    do {                                                     \
+        if ((outcome) == ::sondrix::Outcome::threw) {        \
+            RETURN_THROWS();                                 \
+        }                                                    \
+        RETURN_FALSE;                                        \
+    } while (0)
+
+#endif

@@ -1,0 +1,143 @@
+// Who owns what. The library names sources per context and buffers per device, and
+// the same small numbers recur in each, so a name alone does not say which object it
+// is. Every handle's record therefore points at its owner, and a call runs in its
+// owner's context whichever one the script has made current.
+//
+// Owners are counted: they outlive their handles while a context, buffer or source still
+// points at them, so that a dead owner is seen as dead and a reused library address is
+// never mistaken for the old object. The device room's records extend these two.
+#ifndef SONDRIX_OWNERS_H
+#define SONDRIX_OWNERS_H
+
+#include "src/core/common.h"
+#include <cstdint>
+
+namespace sondrix {
+
+struct ContextOwner;
+
+// How the library deletes one kind of object of a device (alDeleteBuffers, alDeleteEffects…).
+using Deleter = void(AL_APIENTRY *)(ALsizei, const ALuint *);
+
+// An object released while its device had no context: the library can only delete it
+// in one, so it waits for the device's next.
+struct Pending {
+    Deleter remove;
+    ALuint name;
+};
+
+struct DeviceOwner {
+    ALCdevice *al;          // null once closed
+    ContextOwner *contexts;  // its live contexts, newest first
+    uint32_t refs;           // its handle, and each context and object made on it
+    uint32_t pending_count, pending_room;
+    Pending *pending;
+};
+
+struct ContextOwner {
+    ALCcontext *al;  // null once destroyed, or gone with its device
+    DeviceOwner *device;
+    ContextOwner *next;  // in device->contexts
+    uint32_t refs;       // its handle, and each object made in it
+};
+
+// Owners of the handles made while no context was current: never alive, never current.
+extern DeviceOwner no_device;
+extern ContextOwner no_context;
+
+// The context that the script made current, and its device; null for none. Kept here
+// rather than asked of the library so that the common case costs one comparison.
+// Process-wide, as the library's own current context is.
+extern ContextOwner *current;
+extern DeviceOwner *current_device;
+
+inline void set_current(ContextOwner *context)
+{
+    current = context;
+    current_device = context ? context->device : nullptr;
+}
+
+// The no_* owners are shared by every request and thread, so they are never counted.
+inline void retain(DeviceOwner *device)
+{
+    if (device != &no_device) {
+        device->refs++;
+    }
+}
+
+inline void retain(ContextOwner *context)
+{
+    if (context != &no_context) {
+        context->refs++;
+    }
+}
+
+void drop(DeviceOwner *device);
+void drop(ContextOwner *context);
+
+inline bool is_current(const ContextOwner *owner) { return owner == current; }
+inline bool is_current(const DeviceOwner *owner) { return owner == current_device; }
+
+// The live context that a call on an object of this owner can run in; null when the
+// object went with its context or device, or (for a device) no context of it is left.
+inline ContextOwner *reachable(ContextOwner *owner) { return owner->al ? owner : nullptr; }
+inline ContextOwner *reachable(DeviceOwner *owner) { return owner->al ? owner->contexts : nullptr; }
+
+// An open device with no context: its objects exist, but no call can reach them.
+inline bool contextless(const DeviceOwner *owner) { return owner->al && !owner->contexts; }
+inline bool contextless(const ContextOwner *) { return false; }
+
+// Runs one library call on an object of owner: directly when the owner is current,
+// else with the owner's context made current for the call and the script's own
+// restored after it. False, and no call, when the object is gone.
+template <class Owner, class Call>
+inline bool within(Owner *owner, Call &&call)
+{
+    if (EXPECTED(is_current(owner))) {
+        call();
+        return true;
+    }
+    ContextOwner *context = reachable(owner);
+    if (!context) {
+        return false;
+    }
+    alcMakeContextCurrent(context->al);
+    call();
+    alcMakeContextCurrent(current ? current->al : nullptr);
+    return true;
+}
+
+[[gnu::cold]] void warn_contextless();
+
+// The same for a call that the script asked for on one object: an object whose device is
+// open but has no context would silently drop the call, so that warns instead. One that
+// went with its owner is not asked, and the call reports nothing.
+template <class Owner, class Call>
+inline Outcome reach(Owner *owner, Call &&call)
+{
+    if (EXPECTED(is_current(owner))) {
+        call();
+        return Outcome::ok;
+    }
+    if (UNEXPECTED(contextless(owner))) {
+        warn_contextless();
+        return Outcome::warned;
+    }
+    within(owner, call);
+    return Outcome::ok;
+}
+
+// Gives an object of a device back to the library: now where a context of its device is
+// left, at the device's next context while it has none, and not at all once the device
+// has closed (the library freed it then).
+void give_back(DeviceOwner *owner, Deleter remove, ALuint name);
+
+// Gives back what waited for a context, in context, the device's new one.
+void give_back_pending(DeviceOwner *device, ContextOwner *context);
+
+// Forgets what waited, for a device the library closes with its objects.
+void forget_pending(DeviceOwner *device);
+
+}  // namespace sondrix
+
+#endif

@@ -1,0 +1,85 @@
+// What a property code is, looked up by its value: the type of its value, the floats of a
+// vector, whether the getter, the setter or both take it, and for codes whose value is a
+// handle or an array of parts, which of the kind's own setters takes it. Dense
+// codes are indexed (PropertyTable), spread ones scanned (find_property).
+#ifndef SONDRIX_PROPERTY_TABLE_H
+#define SONDRIX_PROPERTY_TABLE_H
+
+#include "src/core/common.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+namespace sondrix {
+
+// The library's value types, as PHP values: int, float, an array of floats, bool, string.
+enum class PropertyType : uint8_t { none, integer, floating, vector, boolean, string };
+
+enum class Access : uint8_t { none = 0, read = 1, write = 2, both = 3 };
+
+inline constexpr bool readable(Access a) { return static_cast<uint8_t>(a) & 1; }
+inline constexpr bool writable(Access a) { return static_cast<uint8_t>(a) & 2; }
+
+// What the getter returns and what the setter converts to: none where either refuses the
+// code. A code that is none of the table's is refused by both.
+struct Property {
+    PropertyType get = PropertyType::none;
+    PropertyType set = PropertyType::none;
+    uint8_t count = 0;    // floats in a vector
+    uint8_t handler = 0;  // 0, or which of the kind's own setters takes the raw value
+
+    constexpr bool known() const { return count != 0; }  // every row has a count
+};
+
+// One row of a table: a code and what it is.
+struct PropertyCode {
+    ALenum code;
+    PropertyType type;
+    uint8_t count = 1;
+    Access access = Access::both;
+    uint8_t handler = 0;
+
+    constexpr Property property() const
+    {
+        return Property{readable(access) ? type : PropertyType::none, writable(access) ? type : PropertyType::none,
+                        count, handler};
+    }
+};
+
+template <ALenum Lo, ALenum Hi>
+class PropertyTable {
+public:
+    constexpr PropertyTable(std::initializer_list<PropertyCode> rows)
+    {
+        for (const PropertyCode &row : rows) {
+            entries_[row.code - Lo] = row.property();
+        }
+    }
+
+    constexpr Property find(zend_long code) const
+    {
+        zend_ulong i = static_cast<zend_ulong>(code) - static_cast<zend_ulong>(Lo);
+        return i < entries_.size() ? entries_[i] : Property{};
+    }
+
+private:
+    std::array<Property, Hi - Lo + 1> entries_{};
+};
+
+// Codes spread too widely for an index (the library's device and world queries): a
+// short list, scanned. For calls that are not on a hot path.
+template <size_t N>
+constexpr Property find_property(const PropertyCode (&table)[N], zend_long code)
+{
+    for (const PropertyCode &row : table) {
+        if (row.code == code) {
+            return row.property();
+        }
+    }
+    return Property{};
+}
+
+}  // namespace sondrix
+
+#endif

@@ -1,0 +1,50 @@
+// Devices and their contexts: the records the device room keeps beyond what owners are
+// (src/core/owners.h), their handles, and how they are made.
+#ifndef SONDRIX_DEVICE_H
+#define SONDRIX_DEVICE_H
+
+#include "src/core/handle.h"
+#include "src/core/owners.h"
+
+extern int le_device, le_context;
+
+namespace sondrix {
+
+inline constexpr char device_type_name[] = "Sondrix(Device)";
+inline constexpr char context_type_name[] = "Sondrix(Context)";
+
+struct Device : DeviceOwner {
+    bool loopback;
+    bool had_context;                  // the library crashes rendering a device that never had one
+    ALCint frequency, channels, type;  // a loopback device's render format
+    uint32_t frame_bytes;              // bytes of one rendered frame
+};
+
+struct Source;
+
+struct Context : ContextOwner {
+    // Effect slots are never deleted while their context lives (the library would leave a
+    // hole that its next device update reads): their names wait here for the next slot.
+    ALuint *spare_slots;
+    uint32_t spare_count, spare_room;
+    Source *senders;  // its sources that have sends, for a device whose sends shrink
+};
+
+using DeviceHandle = Handle<Device, le_device, device_type_name>;
+using ContextHandle = Handle<Context, le_context, context_type_name>;
+
+// A record for a device the library has just opened, held by its handle.
+Device *new_device(ALCdevice *al);
+
+// A live context's record as the device room keeps it.
+inline Context *context_record(ContextOwner *owner) { return static_cast<Context *>(owner); }
+
+// What goes with a context in the library: its record's spare names.
+void forget_context(Context *context);
+
+zend_result register_device_type(int module_number);
+zend_result register_context_type(int module_number);
+
+}  // namespace sondrix
+
+#endif

@@ -1,0 +1,174 @@
+// Sends and the direct filter. The library keeps one slot per send, up to the device's
+// ALC_MAX_AUXILIARY_SENDS; the source holds each slot it sends to, so a slot lives while
+// a send uses it.
+#include "src/source/sends.h"
+#include "src/effect/effect.h"
+#include "src/effect/slot.h"
+#include "src/core/convert.h"
+#include <AL/efx.h>
+#include <cstring>
+
+namespace sondrix {
+
+namespace {
+
+// A filter handle or null, as the name the library takes: 0 for null.
+Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
+{
+    Filter *filter;
+    Outcome outcome = handle_or_null<FilterHandle>(value, 3, part, filter);
+    if (outcome != Outcome::ok) {
+        return outcome;
+    }
+    if (filter && reachable(source->owner) && filter->owner != source->owner->device) {
+        warn("Filter belongs to another device.");
+        return Outcome::warned;
+    }
+    name = filter ? static_cast<ALint>(filter->name) : 0;
+    return Outcome::ok;
+}
+
+// Room for every send the device has, and the source among its context's senders.
+void make_send_room(Source *source, uint32_t room)
+{
+    if (!source->sends_room) {
+        Context *context = context_record(source->owner);
+        source->next_sender = context->senders;
+        source->previous_sender = nullptr;
+        if (context->senders) {
+            context->senders->previous_sender = source;
+        }
+        context->senders = source;
+    }
+    source->sends = static_cast<Held *>(safe_erealloc(source->sends, room, sizeof(Held), 0));
+    memset(source->sends + source->sends_room, 0, (room - source->sends_room) * sizeof(Held));
+    source->sends_room = room;
+}
+
+// What the parts of a send value are, read in order: the send number converts first, and
+// may run the script's error handler, after which the source is fetched again.
+struct SendParts {
+    zval *slot_zv;
+    Slot *slot;
+    ALint send;
+    ALint filter;
+};
+
+Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
+{
+    if (Z_TYPE_P(value) != IS_ARRAY) {
+        warn("Non array setting passed for array property.");
+        return Outcome::warned;
+    }
+    zval *parts[3];
+    for (zend_ulong i = 0; i < 3; i++) {
+        if (!(parts[i] = zend_hash_index_find_deref(Z_ARRVAL_P(value), i))) {
+            php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
+            return Outcome::warned;
+        }
+    }
+    out.send = to_int(parts[1]);
+    if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
+        return Outcome::threw;
+    }
+    out.slot_zv = parts[0];
+    Outcome outcome = handle_or_null<SlotHandle>(parts[0], 3, "[0] ", out.slot);
+    if (outcome == Outcome::ok) {
+        outcome = filter_value(parts[2], "[2] ", source, out.filter);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+void set_direct_filter(Source *source, ALenum code, zval *value, zval *return_value)
+{
+    ALint filter;
+    Outcome outcome = filter_value(value, "", source, filter);
+    if (outcome != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(outcome);
+    }
+    within(source->owner, [&] { alSourcei(source->name, code, filter); });
+    RETURN_TRUE;
+}
+
+void set_send(Source *source, zval *handle, zval *value, zval *return_value)
+{
+    SendParts parts;
+    Outcome outcome = read_send(source, handle, value, parts);
+    if (outcome != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(outcome);
+    }
+    if (!reachable(source->owner)) {
+        RETURN_TRUE;  // gone with its context
+    }
+    Slot *slot = parts.slot;
+    if (slot && slot->owner != source->owner) {
+        warn("Effect slot belongs to another context.");
+        RETURN_FALSE;
+    }
+    ALCint sends = 0;
+    alcGetIntegerv(source->owner->device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    within(source->owner, [&] {
+        alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
+                   parts.filter);
+    });
+    // A send the device does not have: the library refused it, and nothing is held.
+    if (parts.send < 0 || parts.send >= sends) {
+        RETURN_TRUE;
+    }
+    if (static_cast<uint32_t>(parts.send) >= source->sends_room) {
+        make_send_room(source, static_cast<uint32_t>(sends));
+    }
+    Held old = source->sends[parts.send];
+    source->sends[parts.send] = slot ? take_hold(Z_RES_P(parts.slot_zv)) : Held{};
+    if (old.res) {
+        let_go(old);
+    }
+    RETURN_TRUE;
+}
+
+HeldList take_sends(Source *source)
+{
+    if (source->sends_room) {
+        if (source->previous_sender) {
+            source->previous_sender->next_sender = source->next_sender;
+        } else {
+            context_record(source->owner)->senders = source->next_sender;
+        }
+        if (source->next_sender) {
+            source->next_sender->previous_sender = source->previous_sender;
+        }
+    }
+    HeldList list{source->sends, source->sends_room};
+    source->sends = nullptr;
+    source->sends_room = 0;
+    return list;
+}
+
+void drop_missing_sends(Device *device)
+{
+    bool any = false;
+    for (ContextOwner *context = device->contexts; context && !any; context = context->next) {
+        any = context_record(context)->senders != nullptr;
+    }
+    if (!any) {
+        return;
+    }
+    ALCint sends = 0;
+    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    uint32_t kept = sends > 0 ? static_cast<uint32_t>(sends) : 0;
+    for (ContextOwner *context = device->contexts; context; context = context->next) {
+        for (Source *source = context_record(context)->senders; source; source = source->next_sender) {
+            for (uint32_t i = kept; i < source->sends_room; i++) {
+                Held gone = source->sends[i];
+                source->sends[i] = Held{};
+                if (gone.res) {
+                    let_go(gone);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace sondrix
