@@ -22,7 +22,7 @@ void give_back_buffer(Holdable *object)
 void buffer_dtor(zend_resource *res)
 {
     if (auto *buffer = static_cast<Buffer *>(res->ptr)) {
-        end_held(buffer);
+        end_held(buffer, give_back_buffer);
     }
 }
 

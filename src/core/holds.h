@@ -25,11 +25,15 @@ inline void give_back_if_unheld(Holdable *object)
     }
 }
 
-// The handle's end: the object goes back now, or with its last hold.
-inline void end_held(Holdable *object)
+// The handle's end: the object goes back now, or with its last hold. Its room passes its
+// own give_back, called directly.
+template <class Record>
+inline void end_held(Record *object, void (*give_back)(Holdable *))
 {
     object->ended = true;
-    give_back_if_unheld(object);
+    if (!object->holds) {
+        give_back(object);
+    }
 }
 
 // One hold: the held resource, referenced by the hold, and its record, which outlives

@@ -29,7 +29,7 @@ void warn_contextless()
     warn("No context on the object's device.");
 }
 
-void give_back(DeviceOwner *owner, Deleter remove, ALuint name)
+void give_back_elsewhere(DeviceOwner *owner, Deleter remove, ALuint name)
 {
     if (within(owner, [&] { remove(1, &name); }) || !contextless(owner)) {
         return;

@@ -127,10 +127,19 @@ inline Outcome reach(Owner *owner, Call &&call)
     return Outcome::ok;
 }
 
+void give_back_elsewhere(DeviceOwner *owner, Deleter remove, ALuint name);
+
 // Gives an object of a device back to the library: now where a context of its device is
 // left, at the device's next context while it has none, and not at all once the device
 // has closed (the library freed it then).
-void give_back(DeviceOwner *owner, Deleter remove, ALuint name);
+[[gnu::always_inline]] inline void give_back(DeviceOwner *owner, Deleter remove, ALuint name)
+{
+    if (EXPECTED(is_current(owner))) {
+        remove(1, &name);
+    } else {
+        give_back_elsewhere(owner, remove, name);
+    }
+}
 
 // Gives back what waited for a context, in context, the device's new one.
 void give_back_pending(DeviceOwner *device, ContextOwner *context);

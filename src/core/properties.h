@@ -7,7 +7,7 @@
 //   find(record, code)                         its table
 //   reach(record, call) -> Outcome             within() its owner
 //   geti/getf/getfv(record, code, out)         the library's getters
-//   store(record, code, property, value)       the setters, through stored<Kind>() or its own
+//   store<type>(record, code, value)           the setters, through stored<Kind, type>() or its own
 //   special(record, handle, code, property, value, return_value)   codes with a handler
 #ifndef SONDRIX_PROPERTIES_H
 #define SONDRIX_PROPERTIES_H
@@ -29,39 +29,14 @@ union PropertyValue {
 
 [[gnu::cold]] void warn_invalid_property();
 
-// The value as the entry takes it; ran tells whether a conversion's warning may have run
-// script code.
-[[gnu::always_inline]] inline Outcome convert(Property p, zval *value, PropertyValue &out, bool &ran)
-{
-    switch (p.set) {
-    case PropertyType::integer:
-        out.i = to_int(value);
-        ran = conversion_runs_code(value);
-        return Outcome::ok;
-    case PropertyType::floating:
-        out.f = to_float(value);
-        ran = conversion_runs_code(value);
-        return Outcome::ok;
-    default: {  // vector
-        bool pure;
-        Outcome outcome = vector_value(value, p.count, out.v, pure);
-        ran = !pure;
-        return outcome;
-    }
-    }
-}
-
-// The plain setters of a kind: the library's call for the entry's type, in the owner's context.
-template <class Kind>
-[[gnu::always_inline]] inline Outcome stored(typename Kind::Record *record, ALenum code, Property p,
-                                             const PropertyValue &value)
+// The plain setter of a kind for one type: the library's call, in the owner's context.
+template <class Kind, PropertyType T>
+[[gnu::always_inline]] inline Outcome stored(typename Kind::Record *record, ALenum code, const PropertyValue &value)
 {
     return Kind::reach(record, [&] {
-        if (p.set == PropertyType::integer) {
+        if constexpr (T == PropertyType::integer) {
             Kind::seti(record, code, value.i);
-        } else if constexpr (Kind::vector_room == 0) {
-            Kind::setf(record, code, value.f);
-        } else if (p.set == PropertyType::floating) {
+        } else if constexpr (T == PropertyType::floating) {
             Kind::setf(record, code, value.f);
         } else {
             Kind::setfv(record, code, value.v);
@@ -76,6 +51,50 @@ template <class Kind, class = void>
 inline constexpr bool has_special = false;
 template <class Kind>
 inline constexpr bool has_special<Kind, std::void_t<decltype(&Kind::special)>> = true;
+
+// Converts the value to the type of the entry p, then stores it. A conversion's warning
+// may reach the script's error handler, which may throw, end the handle, or change what
+// the code is (an effect's type): the library sees none of that.
+template <class Kind, PropertyType T>
+[[gnu::always_inline]] inline void convert_and_store(typename Kind::Record *record, zval *handle, zend_long code,
+                                                     Property p, zval *value, zval *return_value)
+{
+    PropertyValue converted;
+    bool ran;
+    if constexpr (T == PropertyType::integer) {
+        converted.i = to_int(value);
+        ran = conversion_runs_code(value);
+    } else if constexpr (T == PropertyType::floating) {
+        converted.f = to_float(value);
+        ran = conversion_runs_code(value);
+    } else {
+        bool pure;
+        Outcome outcome = vector_value(value, p.count, converted.v, pure);
+        if (UNEXPECTED(outcome != Outcome::ok)) {
+            SONDRIX_RETURN_FAILED(outcome);
+        }
+        ran = !pure;
+    }
+    if (UNEXPECTED(ran)) {
+        if (UNEXPECTED(EG(exception))) {
+            RETURN_THROWS();
+        }
+        if constexpr (has_handle<Kind>) {
+            if (UNEXPECTED(!(record = Kind::Handle::fetch(handle)))) {
+                RETURN_THROWS();
+            }
+            Property now = Kind::find(record, code);
+            if (UNEXPECTED(now.set != p.set || now.count != p.count || now.handler)) {
+                warn_invalid_property();
+                RETURN_FALSE;
+            }
+        }
+    }
+    if (UNEXPECTED((Kind::template store<T>(record, static_cast<ALenum>(code), converted)) != Outcome::ok)) {
+        RETURN_FALSE;  // after the store's warning
+    }
+    RETURN_TRUE;
+}
 
 template <class Kind>
 [[gnu::always_inline]] inline void property_set(INTERNAL_FUNCTION_PARAMETERS)
@@ -99,43 +118,29 @@ template <class Kind>
         ZEND_PARSE_PARAMETERS_END();
     }
     Property p = Kind::find(record, code);
-    if constexpr (has_special<Kind>) {
-        if (p.handler) {
-            Kind::special(record, handle, static_cast<ALenum>(code), p, value, return_value);
+    switch (p.set) {
+    case PropertyType::integer:
+        convert_and_store<Kind, PropertyType::integer>(record, handle, code, p, value, return_value);
+        return;
+    case PropertyType::floating:
+        convert_and_store<Kind, PropertyType::floating>(record, handle, code, p, value, return_value);
+        return;
+    case PropertyType::vector:
+        if constexpr (Kind::vector_room > 0) {
+            convert_and_store<Kind, PropertyType::vector>(record, handle, code, p, value, return_value);
             return;
         }
-    }
-    if (UNEXPECTED(p.set == PropertyType::none)) {
+        [[fallthrough]];
+    default:
+        if constexpr (has_special<Kind>) {
+            if (p.handler) {
+                Kind::special(record, handle, static_cast<ALenum>(code), p, value, return_value);
+                return;
+            }
+        }
         warn_invalid_property();
         RETURN_FALSE;
     }
-    PropertyValue converted;
-    bool ran;
-    Outcome outcome = convert(p, value, converted, ran);
-    if (UNEXPECTED(outcome != Outcome::ok)) {
-        SONDRIX_RETURN_FAILED(outcome);
-    }
-    // The script's error handler may have thrown, ended the handle, or changed what the
-    // code is (an effect's type): the library sees none of that.
-    if (UNEXPECTED(ran)) {
-        if (UNEXPECTED(EG(exception))) {
-            RETURN_THROWS();
-        }
-        if constexpr (has_handle<Kind>) {
-            if (UNEXPECTED(!(record = Kind::Handle::fetch(handle)))) {
-                RETURN_THROWS();
-            }
-            Property now = Kind::find(record, code);
-            if (UNEXPECTED(now.set != p.set || now.count != p.count || now.handler)) {
-                warn_invalid_property();
-                RETURN_FALSE;
-            }
-        }
-    }
-    if (UNEXPECTED(Kind::store(record, static_cast<ALenum>(code), p, converted) != Outcome::ok)) {
-        RETURN_FALSE;  // after the store's warning
-    }
-    RETURN_TRUE;
 }
 
 // Outputs start at zero: the library writes nothing without a context, and an object

@@ -28,8 +28,6 @@ struct Property {
     PropertyType set = PropertyType::none;
     uint8_t count = 0;    // floats in a vector
     uint8_t handler = 0;  // 0, or which of the kind's own setters takes the raw value
-
-    constexpr bool known() const { return count != 0; }  // every row has a count
 };
 
 // One row of a table: a code and what it is.
@@ -61,6 +59,26 @@ public:
     {
         zend_ulong i = static_cast<zend_ulong>(code) - static_cast<zend_ulong>(Lo);
         return i < entries_.size() ? entries_[i] : Property{};
+    }
+
+    // The same, with the codes beyond [Lo, Hi] (extensions' codes) looked up by beyond.
+    template <class Beyond>
+    [[gnu::always_inline]] Property find(zend_long code, Beyond &&beyond) const
+    {
+        zend_ulong i = static_cast<zend_ulong>(code) - static_cast<zend_ulong>(Lo);
+        return EXPECTED(i < entries_.size()) ? entries_[i] : beyond(code);
+    }
+
+    // Whether every row of a list lies beyond [Lo, Hi], where find(code, beyond) looks.
+    template <size_t N>
+    static constexpr bool beyond_range(const PropertyCode (&rows)[N])
+    {
+        for (const PropertyCode &row : rows) {
+            if (row.code >= Lo && row.code <= Hi) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:

@@ -55,7 +55,7 @@ void give_back_slot(Holdable *object)
 void slot_dtor(zend_resource *res)
 {
     if (auto *slot = static_cast<Slot *>(res->ptr)) {
-        end_held(slot);
+        end_held(slot, give_back_slot);
     }
 }
 
@@ -102,9 +102,10 @@ struct SlotProperties {
     static void setf(Slot *s, ALenum code, ALfloat v) { efx()->slotf(s->name, code, v); }
     static void geti(Slot *s, ALenum code, ALint *v) { efx()->get_sloti(s->name, code, v); }
     static void getf(Slot *s, ALenum code, ALfloat *v) { efx()->get_slotf(s->name, code, v); }
-    [[gnu::always_inline]] static Outcome store(Slot *s, ALenum code, Property p, const PropertyValue &v)
+    template <PropertyType T>
+    [[gnu::always_inline]] static Outcome store(Slot *s, ALenum code, const PropertyValue &v)
     {
-        return stored<SlotProperties>(s, code, p, v);
+        return stored<SlotProperties, T>(s, code, v);
     }
     static void special(Slot *slot, zval *, ALenum, Property, zval *value, zval *return_value)
     {

@@ -41,12 +41,15 @@ struct TypedProperties {
     static void geti(Effect *o, ALenum code, ALint *v) { (efx()->*kind.geti)(o->name, code, v); }
     static void getf(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getf)(o->name, code, v); }
     static void getfv(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getfv)(o->name, code, v); }
-    [[gnu::always_inline]] static Outcome store(Effect *object, ALenum code, Property p, const PropertyValue &v)
+    template <PropertyType T>
+    [[gnu::always_inline]] static Outcome store(Effect *object, ALenum code, const PropertyValue &v)
     {
-        if (UNEXPECTED(code == kind.type_code)) {
-            return store_type(kind, object, v.i);
+        if constexpr (T == PropertyType::integer) {
+            if (UNEXPECTED(code == kind.type_code)) {
+                return store_type(kind, object, v.i);
+            }
         }
-        return stored<TypedProperties>(object, code, p, v);
+        return stored<TypedProperties, T>(object, code, v);
     }
 };
 

@@ -20,6 +20,8 @@ constexpr PropertyCode listener_extension_properties[] = {
     {AL_METERS_PER_UNIT, K::floating},  // the effects extension's scale of distances
 };
 
+static_assert(decltype(listener_properties)::beyond_range(listener_extension_properties));
+
 [[gnu::cold, gnu::noinline]] Property find_extension_property(zend_long code)
 {
     return find_property(listener_extension_properties, code);
@@ -35,8 +37,7 @@ struct ListenerProperties {
 
     [[gnu::always_inline]] static Property find(const Listener *, zend_long code)
     {
-        Property p = listener_properties.find(code);
-        return EXPECTED(p.known()) ? p : find_extension_property(code);
+        return listener_properties.find(code, find_extension_property);
     }
     template <class Call>
     [[gnu::always_inline]] static Outcome reach(Listener *, Call &&call)
@@ -50,9 +51,10 @@ struct ListenerProperties {
     static void geti(Listener *, ALenum code, ALint *v) { alGetListeneri(code, v); }
     static void getf(Listener *, ALenum code, ALfloat *v) { alGetListenerf(code, v); }
     static void getfv(Listener *, ALenum code, ALfloat *v) { alGetListenerfv(code, v); }
-    [[gnu::always_inline]] static Outcome store(Listener *l, ALenum code, Property p, const PropertyValue &v)
+    template <PropertyType T>
+    [[gnu::always_inline]] static Outcome store(Listener *l, ALenum code, const PropertyValue &v)
     {
-        return stored<ListenerProperties>(l, code, p, v);
+        return stored<ListenerProperties, T>(l, code, v);
     }
 };
 

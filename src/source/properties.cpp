@@ -58,6 +58,8 @@ constexpr PropertyCode source_extension_properties[] = {
     {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
 };
 
+static_assert(decltype(source_properties)::beyond_range(source_extension_properties));
+
 [[gnu::cold, gnu::noinline]] Property find_extension_property(zend_long code)
 {
     return find_property(source_extension_properties, code);
@@ -118,8 +120,7 @@ struct SourceProperties {
     // The common codes cost one index into the dense table, inline.
     [[gnu::always_inline]] static Property find(const Source *, zend_long code)
     {
-        Property p = source_properties.find(code);
-        return EXPECTED(p.known()) ? p : find_extension_property(code);
+        return source_properties.find(code, find_extension_property);
     }
     template <class Call>
     [[gnu::always_inline]] static Outcome reach(Source *source, Call &&call)
@@ -132,9 +133,10 @@ struct SourceProperties {
     static void geti(Source *s, ALenum code, ALint *v) { alGetSourcei(s->name, code, v); }
     static void getf(Source *s, ALenum code, ALfloat *v) { alGetSourcef(s->name, code, v); }
     static void getfv(Source *s, ALenum code, ALfloat *v) { alGetSourcefv(s->name, code, v); }
-    [[gnu::always_inline]] static Outcome store(Source *s, ALenum code, Property p, const PropertyValue &v)
+    template <PropertyType T>
+    [[gnu::always_inline]] static Outcome store(Source *s, ALenum code, const PropertyValue &v)
     {
-        return stored<SourceProperties>(s, code, p, v);
+        return stored<SourceProperties, T>(s, code, v);
     }
     static void special(Source *source, zval *handle, ALenum code, Property p, zval *value, zval *return_value)
     {

@@ -14,8 +14,12 @@ void source_dtor(zend_resource *res)
 {
     if (auto *source = static_cast<Source *>(res->ptr)) {
         within(source->owner, [source] { alDeleteSources(1, &source->name); });
-        let_go(take_buffers(source));
-        let_go(take_sends(source));
+        if (source->held) {
+            let_go(take_buffers(source));
+        }
+        if (source->sends) {
+            let_go(take_sends(source));
+        }
         drop(source->owner);
         efree(source);
     }
@@ -30,8 +34,7 @@ void adopt(Source *source)
     source->owner = source->name && current ? current : &no_context;
     source->held = source->sends = nullptr;
     source->held_count = source->held_room = source->sends_room = 0;
-    source->next_sender = source->previous_sender = nullptr;
-    retain(source->owner);
+    retain(source->owner);  // the sender links are set once it has sends
 }
 
 zend_result register_source_type(int module_number)

@@ -117,6 +117,7 @@ false
 buffer destroy: true
 -- everything of a closed device
 alcCreateContext(D1, NULL) = C2
+alcMakeContextCurrent(C2)
 alDeleteBuffers(1, [1])
 alcMakeContextCurrent(NULL)
 alcMakeContextCurrent(C2)

@@ -1,6 +1,8 @@
 // A stand-in libopenal.so.1 for the tests: it prints every call the module makes to
 // standard error, in order, and forwards it to the real library.
 //   SONDRIX_REFUSE=alcCreateContext,alcOpenDevice  those calls return NULL unforwarded
+//   SONDRIX_REFUSE=alcRenderSamplesSOFT            renders write nothing
+//   SONDRIX_REFUSE=fail:alGenEffects               the effects extension's call makes nothing
 //   SONDRIX_RECORD=summary   print nothing per call; at exit, one line of balances
 // Devices and contexts are printed as D1, C1, ... in the order the library made them.
 #include <AL/al.h>
@@ -549,7 +551,9 @@ ALC_API void ALC_APIENTRY alcRenderSamplesSOFT(ALCdevice *device, ALCvoid *buffe
     REAL(alcRenderSamplesSOFT);
     LOCALS;
     say("alcRenderSamplesSOFT(%s, %d)", D(device), frames);
-    real_alcRenderSamplesSOFT(device, buffer, frames);
+    if (!refused("alcRenderSamplesSOFT")) {  // refused: writes nothing, as a failing library would
+        real_alcRenderSamplesSOFT(device, buffer, frames);
+    }
 }
 
 ALC_API const ALCchar *ALC_APIENTRY alcGetStringiSOFT(ALCdevice *device, ALCenum param, ALCsizei index)
@@ -703,11 +707,20 @@ ALC_API void ALC_APIENTRY alcCaptureSamples(ALCdevice *device, ALCvoid *buffer, 
     real_alcCaptureSamples(device, buffer, frames);
 }
 
+// Generating calls that make nothing, as the library's do when out of memory: they write
+// no name. Given for "fail:alGenEffects" and the like in SONDRIX_REFUSE.
+void AL_APIENTRY make_nothing(ALsizei, ALuint *) {}
+
 // The effects extension's entry points go to the real library unrecorded: the tests of
 // effects measure their sound.
 AL_API void *AL_APIENTRY alGetProcAddress(const ALchar *name)
 {
     REAL(alGetProcAddress);
+    char failing[96];
+    snprintf(failing, sizeof failing, "fail:%s", name);
+    if (refused(failing)) {
+        return reinterpret_cast<void *>(make_nothing);
+    }
     return refused(name) ? nullptr : real_alGetProcAddress(name);
 }
 
