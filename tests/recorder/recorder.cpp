@@ -711,8 +711,24 @@ ALC_API void ALC_APIENTRY alcCaptureSamples(ALCdevice *device, ALCvoid *buffer, 
 // no name. Given for "fail:alGenEffects" and the like in SONDRIX_REFUSE.
 void AL_APIENTRY make_nothing(ALsizei, ALuint *) {}
 
-// The effects extension's entry points go to the real library unrecorded: the tests of
-// effects measure their sound.
+// Deleting effects and filters is recorded, to show when the module gives them back.
+LPALDELETEEFFECTS real_delete_effects;
+LPALDELETEFILTERS real_delete_filters;
+
+void AL_APIENTRY record_delete_effects(ALsizei n, const ALuint *names)
+{
+    say("alDeleteEffects(%d, [%u])", n, names[0]);
+    real_delete_effects(n, names);
+}
+
+void AL_APIENTRY record_delete_filters(ALsizei n, const ALuint *names)
+{
+    say("alDeleteFilters(%d, [%u])", n, names[0]);
+    real_delete_filters(n, names);
+}
+
+// The effects extension's other entry points go to the real library unrecorded: the tests
+// of effects measure their sound.
 AL_API void *AL_APIENTRY alGetProcAddress(const ALchar *name)
 {
     REAL(alGetProcAddress);
@@ -721,7 +737,19 @@ AL_API void *AL_APIENTRY alGetProcAddress(const ALchar *name)
     if (refused(failing)) {
         return reinterpret_cast<void *>(make_nothing);
     }
-    return refused(name) ? nullptr : real_alGetProcAddress(name);
+    if (refused(name)) {
+        return nullptr;
+    }
+    void *real = real_alGetProcAddress(name);
+    if (real && strcmp(name, "alDeleteEffects") == 0) {
+        real_delete_effects = reinterpret_cast<LPALDELETEEFFECTS>(real);
+        return reinterpret_cast<void *>(record_delete_effects);
+    }
+    if (real && strcmp(name, "alDeleteFilters") == 0) {
+        real_delete_filters = reinterpret_cast<LPALDELETEFILTERS>(real);
+        return reinterpret_cast<void *>(record_delete_filters);
+    }
+    return real;
 }
 
 AL_API void AL_APIENTRY alSource3i(ALuint source, ALenum param, ALint a, ALint b, ALint c)

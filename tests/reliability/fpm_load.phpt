@@ -87,6 +87,18 @@ switch ($_GET['end'] ?? '') {
         $fiber = new Fiber(function () { $h = scene(); Fiber::suspend(1); sondrix_context_destroy($h[1]); });
         $fiber->start();
         break;
+    case 'slots':
+        // Slots that come and go, then the device changes: a reset, a second context.
+        [$d, $c, $b, $s] = scene();
+        $slots = [sondrix_slot_create(), sondrix_slot_create(), sondrix_slot_create()];
+        sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slots[1], 0, null]);
+        sondrix_slot_destroy($slots[0]);
+        unset($slots[1]);
+        sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [null, 0, null]);
+        sondrix_device_reset($d, [ALC_HRTF_SOFT => mt_rand(0, 1) === 1, ALC_MAX_AUXILIARY_SENDS => mt_rand(1, 4)]);
+        $again = sondrix_slot_create();
+        $second = sondrix_context_create($d, [ALC_MAX_AUXILIARY_SENDS => 1]);
+        break;
     case 'render':
         $d = sondrix_device_open_loopback(44100, ALC_STEREO_SOFT, ALC_SHORT_SOFT);
         $c = sondrix_context_create($d);
@@ -152,7 +164,7 @@ function idle_figures(int $master): array
 }
 
 $endings = ['closed', 'open', 'exit', 'die', 'exception', 'memory', 'context first', 'device first', 'two devices',
-            'throwing handler', 'exit in shutdown', 'generator and fiber', 'render'];
+            'throwing handler', 'exit in shutdown', 'generator and fiber', 'slots', 'render'];
 mt_srand(17);
 $statuses = $seen = [];
 $renders_ok = $renders = 0;
