@@ -24,6 +24,27 @@ void free_attributes(Attributes &attributes);
 // are read: threw with the engine's TypeError when the error handler ended the handle.
 Outcome read_attributes_for(zval *handle, Device *&device, HashTable *array, Attributes &out);
 
+// The arguments (resource $device, array $attributes = ?) of a function that makes a context
+// or resets a device: parsed, the device fetched, the function's own check of it (an
+// Outcome), then the attributes read. Nothing to free unless ok.
+template <class Check>
+inline Outcome device_and_attributes(zend_execute_data *execute_data, Device *&device, Attributes &out, Check &&check)
+{
+    zval *handle;
+    HashTable *array = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT(array)
+    ZEND_PARSE_PARAMETERS_END_EX(return Outcome::threw);
+
+    if (UNEXPECTED(!(device = DeviceHandle::fetch(handle)))) {
+        return Outcome::threw;
+    }
+    Outcome checked = check(device);
+    return checked == Outcome::ok ? read_attributes_for(handle, device, array, out) : checked;
+}
+
 }  // namespace sondrix
 
 #endif

@@ -91,20 +91,9 @@ zend_result sondrix::register_context_type(int module_number)
 
 ZEND_FUNCTION(sondrix_context_create)
 {
-    zval *handle;
-    HashTable *array = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT(array)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Device *device = DeviceHandle::fetch(handle);
-    if (UNEXPECTED(!device)) {
-        RETURN_THROWS();
-    }
+    Device *device;
     Attributes attributes;
-    Outcome read = read_attributes_for(handle, device, array, attributes);
+    Outcome read = device_and_attributes(execute_data, device, attributes, [](Device *) { return Outcome::ok; });
     if (read != Outcome::ok) {
         SONDRIX_RETURN_FAILED(read);
     }

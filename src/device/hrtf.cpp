@@ -49,21 +49,12 @@ ZEND_FUNCTION(sondrix_device_hrtfs)
 
 ZEND_FUNCTION(sondrix_device_reset)
 {
-    zval *handle;
-    HashTable *array = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_RESOURCE(handle)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT(array)
-    ZEND_PARSE_PARAMETERS_END();
-
     Device *device;
-    const HrtfCalls *calls;
+    const HrtfCalls *calls = nullptr;
     Attributes attributes;
-    Outcome ready = hrtf_device(handle, device, calls);
-    if (ready == Outcome::ok) {
-        ready = read_attributes_for(handle, device, array, attributes);
-    }
+    Outcome ready = device_and_attributes(execute_data, device, attributes, [&calls](Device *d) {
+        return (calls = hrtf_calls(d->al)) ? Outcome::ok : (warn_unsupported(), Outcome::warned);
+    });
     if (ready != Outcome::ok) {
         SONDRIX_RETURN_FAILED(ready);
     }
