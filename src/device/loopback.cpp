@@ -4,6 +4,7 @@
 #include "src/core/extensions.h"
 #include <climits>
 #include <cstring>
+#include <immintrin.h>
 
 using namespace sondrix;
 
@@ -24,25 +25,64 @@ uint32_t sample_bytes(zend_long type)
     return i < sizeof bytes ? bytes[i] : 0;
 }
 
-// What a device that never had a context mixes: the zero of each sample type.
-void fill_silence(char *out, size_t bytes, ALCint type)
+// The silence of each sample type, as four little-endian bytes repeated (the library's own
+// output is little-endian): zero, or 0x80 in the top byte of unsigned samples.
+uint32_t silence_pattern(ALCint type)
 {
     switch (type) {
     case ALC_UNSIGNED_BYTE_SOFT:
-        memset(out, 0x80, bytes);
-        return;
+        return 0x80808080u;
     case ALC_UNSIGNED_SHORT_SOFT:
-    case ALC_UNSIGNED_INT_SOFT: {
-        // Little-endian, like the library's own output: the top byte alone is 0x80.
-        size_t width = type == ALC_UNSIGNED_SHORT_SOFT ? 2 : 4;
-        memset(out, 0, bytes);
-        for (size_t i = width - 1; i < bytes; i += width) {
-            out[i] = static_cast<char>(0x80);
-        }
-        return;
-    }
+        return 0x80008000u;
+    case ALC_UNSIGNED_INT_SOFT:
+        return 0x80000000u;
     default:
+        return 0;
+    }
+}
+
+void fill_tail(char *out, size_t from, size_t bytes, uint32_t pattern)
+{
+    for (size_t i = from; i < bytes; i++) {
+        out[i] = static_cast<char>(pattern >> (8 * (i % 4)));
+    }
+}
+
+// Wide stores where the processor has them: the string is filled before every render, so
+// this is as cheap per byte as a store can be (rep stosb is one instruction a byte to
+// instruction counters, and a memset of 8-byte stores three times this).
+[[gnu::target("avx2"), gnu::optimize("no-tree-loop-distribute-patterns")]]
+void fill_wide(char *out, size_t bytes, uint32_t pattern)
+{
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(pattern));
+    size_t i = 0;
+    auto store = [&](size_t at) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at), v); };
+    for (; i + 256 <= bytes; i += 256) {  // eight stores a loop step
+        store(i), store(i + 32), store(i + 64), store(i + 96);
+        store(i + 128), store(i + 160), store(i + 192), store(i + 224);
+    }
+    for (; i + 32 <= bytes; i += 32) {
+        store(i);
+    }
+    fill_tail(out, i, bytes, pattern);
+}
+
+// Silence in the device's format, before the library mixes into the string: its memory
+// may hold anything, and a render that writes nothing must not hand it out as the mix.
+void fill_silence(char *out, size_t bytes, ALCint type)
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    uint32_t pattern = silence_pattern(type);
+    if (EXPECTED(wide)) {
+        fill_wide(out, bytes, pattern);
+    } else if (pattern == 0) {
         memset(out, 0, bytes);
+    } else {
+        size_t words = bytes / 4;
+        for (size_t i = 0; i < words; i++) {
+            memcpy(out + 4 * i, &pattern, 4);
+        }
+        fill_tail(out, 4 * words, bytes, pattern);
     }
 }
 
@@ -108,8 +148,6 @@ ZEND_FUNCTION(sondrix_device_render)
     }
     size_t bytes = static_cast<size_t>(frames) * device->frame_bytes;
     zend_string *out = zend_string_alloc(bytes, 0);
-    // Silence first: the string's memory may hold anything, and a render that writes
-    // nothing must not hand it out as the mix.
     fill_silence(ZSTR_VAL(out), bytes, device->type);
     if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
         loopback_calls()->render(device->al, ZSTR_VAL(out), static_cast<ALCsizei>(frames));
