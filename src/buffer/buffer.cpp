@@ -30,7 +30,7 @@ void buffer_dtor(zend_resource *res)
 
 void sondrix::adopt(Buffer *buffer)
 {
-    buffer->owner = buffer->name && current_device ? current_device : &no_device;
+    buffer->owner = buffer->name && current_device() ? current_device() : &no_device;
     buffer->holds = 0;
     buffer->ended = false;
     buffer->give_back = give_back_buffer;

@@ -1,5 +1,6 @@
 // The library's extensions that the module looks up itself: loopback rendering and HRTF.
 #include "src/core/extensions.h"
+#include <atomic>
 
 namespace sondrix {
 
@@ -12,20 +13,21 @@ F look_up(const char *name)
 }
 
 // Looked up once per process; the library's answers never change. Under a threaded
-// engine two first calls may both look up, and write the same values.
+// engine two first calls may both look up, and write the same values; the state is set
+// after the table, so a thread that sees it set sees the table whole.
 template <typename Calls, typename Fill>
-const Calls *once(Calls &calls, signed char &state, Fill fill)
+const Calls *once(Calls &calls, std::atomic<signed char> &state, Fill fill)
 {
-    if (state == 0) {
-        state = fill(calls) ? 1 : -1;
+    if (state.load(std::memory_order_acquire) == 0) {
+        state.store(fill(calls) ? 1 : -1, std::memory_order_release);
     }
-    return state > 0 ? &calls : nullptr;
+    return state.load(std::memory_order_acquire) > 0 ? &calls : nullptr;
 }
 
 LoopbackCalls loopback{};
-signed char loopback_state = 0;
+std::atomic<signed char> loopback_state{0};
 HrtfCalls hrtf{};
-signed char hrtf_state = 0;
+std::atomic<signed char> hrtf_state{0};
 
 }  // namespace
 

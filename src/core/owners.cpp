@@ -1,12 +1,25 @@
-// The owners' counts, the current context, and objects that wait for a context.
+// The owners' counts, how the library's current context is switched, and objects that
+// wait for a context.
 #include "src/core/owners.h"
 
 namespace sondrix {
 
 DeviceOwner no_device{};
 ContextOwner no_context{nullptr, &no_device, nullptr, 0};
-ContextOwner *current = nullptr;
-DeviceOwner *current_device = nullptr;
+#ifdef ZTS
+ALCboolean(ALC_APIENTRY *switch_context)(ALCcontext *) = alcMakeContextCurrent;
+#endif
+
+void look_up_switch_context()
+{
+#ifdef ZTS
+    if (alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")) {
+        if (void *set = alcGetProcAddress(nullptr, "alcSetThreadContext")) {
+            switch_context = reinterpret_cast<ALCboolean(ALC_APIENTRY *)(ALCcontext *)>(set);
+        }
+    }
+#endif
+}
 
 void drop(DeviceOwner *device)
 {

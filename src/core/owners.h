@@ -45,17 +45,41 @@ struct ContextOwner {
 extern DeviceOwner no_device;
 extern ContextOwner no_context;
 
+}  // namespace sondrix
+
 // The context that the script made current, and its device; null for none. Kept here
-// rather than asked of the library so that the common case costs one comparison.
-// Process-wide, as the library's own current context is.
-extern ContextOwner *current;
-extern DeviceOwner *current_device;
+// rather than asked of the library so that the common case costs one comparison. Per
+// request: under a thread-safe engine, each thread's requests have their own, and the
+// library's current context is made per thread too (switch_context).
+ZEND_BEGIN_MODULE_GLOBALS(sondrix)
+    sondrix::ContextOwner *current;
+    sondrix::DeviceOwner *current_device;
+ZEND_END_MODULE_GLOBALS(sondrix)
+
+ZEND_EXTERN_MODULE_GLOBALS(sondrix)
+#define SONDRIX_G(v) ZEND_MODULE_GLOBALS_ACCESSOR(sondrix, v)
+
+namespace sondrix {
+
+inline ContextOwner *current_context() { return SONDRIX_G(current); }
+inline DeviceOwner *current_device() { return SONDRIX_G(current_device); }
 
 inline void set_current(ContextOwner *context)
 {
-    current = context;
-    current_device = context ? context->device : nullptr;
+    SONDRIX_G(current) = context;
+    SONDRIX_G(current_device) = context ? context->device : nullptr;
 }
+
+// Makes a context the library's current one, or none: for the whole process in a
+// single-threaded engine; for the calling thread alone in a thread-safe one, where the
+// library has ALC_EXT_thread_local_context (looked up at startup), so that one thread's
+// switch never moves another's calls.
+#ifdef ZTS
+extern ALCboolean(ALC_APIENTRY *switch_context)(ALCcontext *);
+#else
+inline ALCboolean switch_context(ALCcontext *context) { return alcMakeContextCurrent(context); }
+#endif
+void look_up_switch_context();
 
 // The no_* owners are shared by every request and thread, so they are never counted.
 inline void retain(DeviceOwner *device)
@@ -75,8 +99,8 @@ inline void retain(ContextOwner *context)
 void drop(DeviceOwner *device);
 void drop(ContextOwner *context);
 
-inline bool is_current(const ContextOwner *owner) { return owner == current; }
-inline bool is_current(const DeviceOwner *owner) { return owner == current_device; }
+inline bool is_current(const ContextOwner *owner) { return owner == current_context(); }
+inline bool is_current(const DeviceOwner *owner) { return owner == current_device(); }
 
 // The live context that a call on an object of this owner can run in; null when the
 // object went with its context or device, or (for a device) no context of it is left.
@@ -101,9 +125,10 @@ inline bool within(Owner *owner, Call &&call)
     if (!context) {
         return false;
     }
-    alcMakeContextCurrent(context->al);
+    switch_context(context->al);
     call();
-    alcMakeContextCurrent(current ? current->al : nullptr);
+    ContextOwner *own = current_context();
+    switch_context(own ? own->al : nullptr);
     return true;
 }
 

@@ -41,7 +41,7 @@ void context_dtor(zend_resource *res)
         *link = context->next;
         // The library forgets a current context that it destroys, and frees its sources
         // and slots with it.
-        if (current == context) {
+        if (current_context() == context) {
             set_current(nullptr);
         }
         alcDestroyContext(context->al);
@@ -54,7 +54,7 @@ void context_dtor(zend_resource *res)
 void make_current(Context *context)
 {
     if (context->al) {
-        alcMakeContextCurrent(context->al);
+        switch_context(context->al);
         set_current(context);
     }
 }

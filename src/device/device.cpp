@@ -37,7 +37,7 @@ void device_dtor(zend_resource *res)
     }
     device->contexts = nullptr;
     forget_pending(device);
-    if (current_device == device) {
+    if (current_device() == device) {
         set_current(nullptr);
     }
     alcCloseDevice(device->al);

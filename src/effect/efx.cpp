@@ -5,11 +5,11 @@
 namespace sondrix {
 
 EfxCalls efx_table{};
-signed char efx_state = 0;
+std::atomic<signed char> efx_state{0};
 
 const EfxCalls *efx_look_up()
 {
-    if (efx_state == 0) {
+    if (efx_state.load(std::memory_order_acquire) == 0) {
         bool found = true;
         auto look_up = [&found](auto &out, const char *name) {
             out = reinterpret_cast<std::remove_reference_t<decltype(out)>>(alGetProcAddress(name));
@@ -36,9 +36,9 @@ const EfxCalls *efx_look_up()
         look_up(c.slotf, "alAuxiliaryEffectSlotf");
         look_up(c.get_sloti, "alGetAuxiliaryEffectSloti");
         look_up(c.get_slotf, "alGetAuxiliaryEffectSlotf");
-        efx_state = found ? 1 : -1;  // all or nothing
+        efx_state.store(found ? 1 : -1, std::memory_order_release);  // all or nothing
     }
-    return efx_state > 0 ? &efx_table : nullptr;
+    return efx_state.load(std::memory_order_acquire) > 0 ? &efx_table : nullptr;
 }
 
 bool efx_on(ALCdevice *device)

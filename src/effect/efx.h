@@ -5,6 +5,7 @@
 
 #include "src/core/common.h"
 #include <AL/efx.h>
+#include <atomic>
 
 namespace sondrix {
 
@@ -32,13 +33,15 @@ struct EfxCalls {
 };
 
 extern EfxCalls efx_table;
-extern signed char efx_state;  // 0 not looked up, 1 present, -1 missing
+// 0 not looked up, 1 present, -1 missing; set after the table, read before it, so that a
+// thread that sees 1 sees the table whole.
+extern std::atomic<signed char> efx_state;
 const EfxCalls *efx_look_up();
 
 // The entry points, or null where the library has none; looked up at the first call.
 inline const EfxCalls *efx()
 {
-    return EXPECTED(efx_state > 0) ? &efx_table : efx_look_up();
+    return EXPECTED(efx_state.load(std::memory_order_acquire) > 0) ? &efx_table : efx_look_up();
 }
 
 // Whether the device offers the extension.

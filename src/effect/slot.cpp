@@ -124,6 +124,7 @@ ZEND_FUNCTION(sondrix_slot_create)
 {
     ZEND_PARSE_PARAMETERS_NONE();
 
+    ContextOwner *current = current_context();
     if (current && !efx_on(current->device->al)) {
         warn_unsupported();
         RETURN_FALSE;

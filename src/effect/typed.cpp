@@ -129,21 +129,22 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
         warn(kind.unsupported);
         RETURN_FALSE;
     }
-    if (current_device && !efx_on(current_device->al)) {
+    DeviceOwner *current = current_device();
+    if (current && !efx_on(current->al)) {
         warn_unsupported();
         RETURN_FALSE;
     }
     auto *object = static_cast<Effect *>(emalloc(sizeof(Effect)));
     *object = Effect{0, &no_device, static_cast<ALint>(type), parameters};
     // Without a context the library makes nothing: an orphan of the type asked.
-    if (current_device) {
+    if (current) {
         (efx()->*kind.gen)(1, &object->name);
         if (UNEXPECTED(!object->name)) {
             efree(object);
             warn(kind.unable);
             RETURN_FALSE;
         }
-        object->owner = current_device;
+        object->owner = current;
         if (!set_type(kind, object, static_cast<ALint>(type))) {
             (efx()->*kind.remove)(1, &object->name);
             efree(object);

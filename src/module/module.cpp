@@ -1,6 +1,7 @@
 // The module entry: the functions and constants of the stub, each handle kind registered
 // by its own room, and the information table.
 #include "src/core/common.h"
+#include "src/core/owners.h"
 #include "src/device/device.h"
 #include "src/buffer/buffer.h"
 #include "src/source/source.h"
@@ -17,11 +18,38 @@ void sondrix::warn(const char *message)
     php_error_docref(nullptr, E_WARNING, "%s", message);
 }
 
+ZEND_DECLARE_MODULE_GLOBALS(sondrix)
+
+// Each thread's globals, made in that thread: its first engine access needs the cache.
+static PHP_GINIT_FUNCTION(sondrix)
+{
+#if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
+    ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    sondrix_globals->current = nullptr;
+    sondrix_globals->current_device = nullptr;
+}
+
+#ifdef ZTS
+// A request may run in any thread, not only the one that loaded the module.
+static PHP_RINIT_FUNCTION(sondrix)
+{
+# ifdef COMPILE_DL_SONDRIX
+    ZEND_TSRMLS_CACHE_UPDATE();
+# endif
+    return SUCCESS;
+}
+# define SONDRIX_RINIT PHP_RINIT(sondrix)
+#else
+# define SONDRIX_RINIT nullptr
+#endif
+
 static zend_result sondrix_startup(int /* type */, int module_number)
 {
 #if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
+    sondrix::look_up_switch_context();
     register_sondrix_symbols(module_number);
     // Stop at the first refusal: the types before it stay registered.
     using Register = zend_result (*)(int);
@@ -54,11 +82,15 @@ zend_module_entry sondrix_module_entry = {
     ext_functions,
     sondrix_startup,
     nullptr,  // module shutdown
-    nullptr,  // request startup
+    SONDRIX_RINIT,
     nullptr,  // request shutdown
     sondrix_info,
     PHP_SONDRIX_VERSION,
-    STANDARD_MODULE_PROPERTIES,
+    PHP_MODULE_GLOBALS(sondrix),
+    PHP_GINIT(sondrix),
+    nullptr,  // globals' end: nothing to free
+    nullptr,  // post deactivate
+    STANDARD_MODULE_PROPERTIES_EX,
 };
 
 #ifdef COMPILE_DL_SONDRIX

@@ -31,7 +31,7 @@ namespace sondrix {
 
 void adopt(Source *source)
 {
-    source->owner = source->name && current ? current : &no_context;
+    source->owner = source->name && current_context() ? current_context() : &no_context;
     source->held = source->sends = nullptr;
     source->held_count = source->held_room = source->sends_room = 0;
     retain(source->owner);  // the sender links are set once it has sends

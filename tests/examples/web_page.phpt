@@ -3,7 +3,7 @@ examples/web in headless Chromium, under php -S and under php-fpm behind nginx: 
 --SKIPIF--
 <?php
 if (trim((string) shell_exec('command -v chromium')) === '') die('skip chromium is missing');
-if (!is_executable('/usr/sbin/nginx') || !is_executable('/usr/sbin/php-fpm8.2')) die('skip nginx or php-fpm8.2 is missing');
+if (!is_executable('/usr/sbin/nginx') || !is_executable('/usr/sbin/php-fpm' . PHP_MAJOR_VERSION . '.' . PHP_MINOR_VERSION)) die('skip nginx or php-fpm is missing');
 if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a browser and web servers under memcheck');
 ?>
 --FILE--

@@ -3,7 +3,7 @@ php-fpm behind nginx under load: eight clients, thousands of requests ending eve
 --SKIPIF--
 <?php
 if (!is_executable('/usr/sbin/nginx')) die('skip nginx is missing');
-if (!is_executable('/usr/sbin/php-fpm8.2')) die('skip php-fpm8.2 is missing');
+if (!is_executable('/usr/sbin/php-fpm' . PHP_MAJOR_VERSION . '.' . PHP_MINOR_VERSION)) die('skip php-fpm is missing');
 if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a web server under memcheck');
 ?>
 --FILE--
