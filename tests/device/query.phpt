@@ -14,12 +14,21 @@ $properties = ['ALC_FREQUENCY', 'ALC_REFRESH', 'ALC_SYNC', 'ALC_MONO_SOURCES', '
     'ALC_MINOR_VERSION', 'ALC_CONNECTED', 'ALC_HRTF_SOFT', 'ALC_HRTF_STATUS_SOFT', 'ALC_NUM_HRTF_SPECIFIERS_SOFT',
     'ALC_MAX_AUXILIARY_SENDS', 'ALC_OUTPUT_LIMITER_SOFT', 'ALC_FORMAT_CHANNELS_SOFT', 'ALC_FORMAT_TYPE_SOFT',
     'ALC_DEVICE_SPECIFIER', 'ALC_ALL_DEVICES_SPECIFIER', 'ALC_HRTF_SPECIFIER_SOFT', 'AL_GAIN'];
+// What the library decides, by its version, for the output device and the loopback one:
+// shown as "library's" where the device answers it.
+$library = by_library([
+    '1.19' => ['ALC_FREQUENCY' => [44100], 'ALC_REFRESH' => [43], 'ALC_NUM_HRTF_SPECIFIERS_SOFT' => [4, 4],
+               'ALC_OUTPUT_LIMITER_SOFT' => [1], 'ALC_ALL_DEVICES_SPECIFIER' => [1 => 'Loopback']],
+    '1.24' => ['ALC_FREQUENCY' => [48000], 'ALC_REFRESH' => [50], 'ALC_NUM_HRTF_SPECIFIERS_SOFT' => [2, 2],
+               'ALC_OUTPUT_LIMITER_SOFT' => [0], 'ALC_ALL_DEVICES_SPECIFIER' => [1 => 'OpenAL Soft']],
+]);
 printf("%-30s %-16s %s\n", '', 'output', 'loopback');
 foreach ($properties as $name) {
     $row = [];
-    foreach ([$d, $loop] as $device) {
+    foreach ([$d, $loop] as $i => $device) {
         $value = @sondrix_device_get($device, constant($name));
-        $row[] = json_encode($value) . ($value === false ? ' ' . error_get_last()['message'] : '');
+        $row[] = array_key_exists($i, $library[$name] ?? []) && $library[$name][$i] === $value ? "library's"
+            : json_encode($value) . ($value === false ? ' ' . error_get_last()['message'] : '');
         error_clear_last();
     }
     printf("%-30s %-16s %s\n", $name, ...$row);
@@ -42,7 +51,9 @@ foreach (['ALC_CAPTURE_DEVICE_SPECIFIER', 'ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER'
 var_dump(sondrix_device_list(ALC_FREQUENCY));
 
 echo "-- HRTFs\n";
-echo json_encode(sondrix_device_hrtfs($loop)), "\n";
+$hrtfs = sondrix_device_hrtfs($loop);
+echo json_encode($hrtfs === by_library(['1.19' => ['default-44100', 'default-48000', 'Built-In 44100hz', 'Built-In 48000hz'],
+                                        '1.24' => ['Default HRTF', 'Built-In HRTF']]) ? "the library's" : $hrtfs), "\n";
 
 echo "-- wrong kinds and ended handles\n";
 attempt(fn() => sondrix_device_get($c, ALC_FREQUENCY));
@@ -59,8 +70,8 @@ foreach (['sondrix_device_get' => [ALC_FREQUENCY], 'sondrix_device_hrtfs' => [],
 ?>
 --EXPECTF--
 output           loopback
-ALC_FREQUENCY                  44100            48000
-ALC_REFRESH                    43               0
+ALC_FREQUENCY                  library's        48000
+ALC_REFRESH                    library's        0
 ALC_SYNC                       0                0
 ALC_MONO_SOURCES               255              255
 ALC_STEREO_SOURCES             1                1
@@ -69,13 +80,13 @@ ALC_MINOR_VERSION              1                1
 ALC_CONNECTED                  1                1
 ALC_HRTF_SOFT                  0                0
 ALC_HRTF_STATUS_SOFT           0                0
-ALC_NUM_HRTF_SPECIFIERS_SOFT   4                4
+ALC_NUM_HRTF_SPECIFIERS_SOFT   library's        library's
 ALC_MAX_AUXILIARY_SENDS        2                2
-ALC_OUTPUT_LIMITER_SOFT        1                1
+ALC_OUTPUT_LIMITER_SOFT        library's        1
 ALC_FORMAT_CHANNELS_SOFT       false sondrix_device_get(): Invalid property. 5379
 ALC_FORMAT_TYPE_SOFT           false sondrix_device_get(): Invalid property. 5124
 ALC_DEVICE_SPECIFIER           "OpenAL Soft"    "OpenAL Soft"
-ALC_ALL_DEVICES_SPECIFIER      "No Output"      "Loopback"
+ALC_ALL_DEVICES_SPECIFIER      "No Output"      library's
 ALC_HRTF_SPECIFIER_SOFT        ""               ""
 AL_GAIN                        false sondrix_device_get(): Invalid property. false sondrix_device_get(): Invalid property.
 extensions include loopback and HRTF: true
@@ -97,7 +108,7 @@ ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER: array
 Warning: sondrix_device_list(): Invalid property. in %s on line %d
 bool(false)
 -- HRTFs
-["default-44100","default-48000","Built-In 44100hz","Built-In 48000hz"]
+"the library's"
 -- wrong kinds and ended handles
 TypeError: sondrix_device_get(): supplied resource is not a valid Sondrix(Device) resource
 TypeError: sondrix_device_hrtfs(): supplied resource is not a valid Sondrix(Device) resource

@@ -26,7 +26,9 @@ $default = $tail(null);
 $hall = $tail('concerthall');
 show('without a send the sound ends with the burst', $dry < 0.05, sprintf('%.2f s', $dry));
 show('the default reverb leaves a tail of 0.5 to 1.2 s', $default > 0.5 && $default < 1.2, sprintf('%.2f s', $default));
-show('a concert hall\'s tail outlasts it, 1.5 to 2.5 s', $hall > 1.5 && $hall < 2.5 && $hall > $default + 0.5,
+// How long the library makes it: some 1.85 s in 1.19, 2.8 s in 1.24.
+[$shortest, $longest] = by_library(['1.19' => [1.5, 2.5], '1.24' => [2.5, 3.0]]);
+show('a concert hall\'s tail outlasts it, as long as the library makes it', $hall > $shortest && $hall < $longest && $hall > $default + 0.5,
     sprintf('%.2f s against %.2f s', $hall, $default));
 $same = $tail('concerthall');
 show('the same reverb renders the same tail', $same === $hall, sprintf('%.2f s', $same));
@@ -56,7 +58,7 @@ show('and is silent once the send lets go', $gone < 1e-6 * max($still, 1e-9) + 1
 --EXPECT--
 without a send the sound ends with the burst             ok
 the default reverb leaves a tail of 0.5 to 1.2 s         ok
-a concert hall's tail outlasts it, 1.5 to 2.5 s          ok
+a concert hall's tail outlasts it, as long as the library makes it ok
 the same reverb renders the same tail                    ok
 a released slot sounds on while a source sends to it     ok
 and is silent once the send lets go                      ok

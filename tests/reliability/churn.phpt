@@ -14,7 +14,10 @@ $rss = function (): int {
     preg_match('/VmRSS:\s+(\d+) kB/', file_get_contents('/proc/self/status'), $m);
     return (int) $m[1];
 };
-$device = sondrix_device_open();
+// A loopback device, rendered now and then as a render loop would: from 1.24 on the
+// library frees the voices of deleted sources only when it next mixes, and the figures are
+// to show what the module holds, not that lag.
+$device = sondrix_device_open_loopback();
 $context = sondrix_context_create($device);
 sondrix_context_current($context);
 $pcm = str_repeat("\0\x10", 512);
@@ -63,13 +66,17 @@ $life = function (int $i) use ($pcm) {
 $warmup = intdiv($rounds, 10);
 for ($i = 0; $i < $warmup; $i++) {
     $life($i);
+    $i % 1000 || sondrix_device_render($device, 256);
 }
 gc_collect_cycles();
+sondrix_device_render($device, 4096);
 [$memory0, $rss0] = [memory_get_usage(), $rss()];
 for (; $i < $rounds; $i++) {
     $life($i);
+    $i % 1000 || sondrix_device_render($device, 256);
 }
 gc_collect_cycles();
+sondrix_device_render($device, 4096);
 [$memory1, $rss1] = [memory_get_usage(), $rss()];
 
 printf("%d lifetimes\n", $rounds);

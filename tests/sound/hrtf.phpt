@@ -51,14 +51,16 @@ show('the same binaural scene renders the same samples', $l2 === $l && $r2 === $
 
 [$l, $r] = $at_right([ALC_HRTF_SOFT => false]);
 show('HRTF is off when refused', $status === ALC_HRTF_DISABLED_SOFT, "status $status");
-show('without HRTF the left ear is silent', $rms($r) > 0.05 && max(array_map('abs', $l)) == 0,
+// Silence as the library makes it: exactly 0 in 1.19, some -150 dB since.
+$silent = by_library(['1.19' => 0.0, '1.24' => 1e-6]);
+show('without HRTF the left ear is silent', $rms($r) > 0.05 && max(array_map('abs', $l)) <= $silent,
     sprintf('L %.6f R %.4f', $rms($l), $rms($r)));
 
-// A rate that the built-in HRTF does not have.
+// A rate that the built-in HRTF does not have: refused for its format in 1.19, resampled since.
 $d = sondrix_device_open_loopback(22050);
 $c = sondrix_context_create($d, [ALC_HRTF_SOFT => true]);
-show('at 22050 Hz HRTF is refused for its format',
-    sondrix_device_get($d, ALC_HRTF_STATUS_SOFT) === ALC_HRTF_UNSUPPORTED_FORMAT_SOFT,
+show('at 22050 Hz HRTF is as the library decides',
+    sondrix_device_get($d, ALC_HRTF_STATUS_SOFT) === by_library(['1.19' => ALC_HRTF_UNSUPPORTED_FORMAT_SOFT, '1.24' => ALC_HRTF_ENABLED_SOFT]),
     'status ' . sondrix_device_get($d, ALC_HRTF_STATUS_SOFT));
 
 // Reset turns it on and off between two renders of one device.
@@ -78,7 +80,7 @@ $on = sondrix_device_reset($d, [ALC_HRTF_SOFT => true]);
 $after = $left();
 sondrix_device_reset($d, [ALC_HRTF_SOFT => false]);
 $off = $left();
-show('reset switches HRTF on and off between renders', $on && $before == 0 && $after > 0.01 && $off == 0,
+show('reset switches HRTF on and off between renders', $on && $before <= $silent && $after > 0.01 && $off <= $silent,
     sprintf('left ear peak %.4f, %.4f, %.4f', $before, $after, $off));
 ?>
 --EXPECT--
@@ -88,5 +90,5 @@ and the left ear hears it 0.5 to 0.9 ms later            ok
 the same binaural scene renders the same samples         ok
 HRTF is off when refused                                 ok
 without HRTF the left ear is silent                      ok
-at 22050 Hz HRTF is refused for its format               ok
+at 22050 Hz HRTF is as the library decides               ok
 reset switches HRTF on and off between renders           ok

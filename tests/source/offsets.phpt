@@ -36,11 +36,13 @@ foreach (['AL_SOURCE_TYPE', 'AL_BUFFERS_QUEUED', 'AL_BUFFERS_PROCESSED'] as $nam
 
 echo "-- extension settings read back\n";
 sondrix_context_set(AL_SOURCE_DISTANCE_MODEL, true);
-foreach (['AL_DIRECT_CHANNELS_SOFT' => 1, 'AL_SOURCE_RESAMPLER_SOFT' => 2, 'AL_SOURCE_SPATIALIZE_SOFT' => AL_TRUE,
+foreach (['AL_DIRECT_CHANNELS_SOFT' => 1, 'AL_SOURCE_RESAMPLER_SOFT' => 3, 'AL_SOURCE_SPATIALIZE_SOFT' => AL_TRUE,
           'AL_DISTANCE_MODEL' => AL_LINEAR_DISTANCE] as $name => $value) {
     $before = sondrix_source_get($s, constant($name));
     sondrix_source_set($s, constant($name), $value);
-    printf("%s %d -> %d\n", $name, $before, sondrix_source_get($s, constant($name)));
+    // A new source's resampler is the library's default, which the library decides.
+    $shown = $name === 'AL_SOURCE_RESAMPLER_SOFT' && $before === sondrix_context_get(AL_DEFAULT_RESAMPLER_SOFT) ? 'default' : $before;
+    printf("%s %s -> %d\n", $name, $shown, sondrix_source_get($s, constant($name)));
 }
 var_dump(sondrix_error() === AL_NO_ERROR);
 ?>
@@ -65,7 +67,7 @@ Warning: sondrix_source_set(): Invalid property. in %s on line %d
 bool(false)
 -- extension settings read back
 AL_DIRECT_CHANNELS_SOFT 0 -> 1
-AL_SOURCE_RESAMPLER_SOFT 1 -> 2
+AL_SOURCE_RESAMPLER_SOFT default -> 3
 AL_SOURCE_SPATIALIZE_SOFT 2 -> 1
 AL_DISTANCE_MODEL 53250 -> 53251
 bool(true)

@@ -27,13 +27,16 @@ $scene = function (callable $feed) {
     sondrix_source_set($s, AL_BUFFER, $b);
     return $b;
 });
+// Rendered with the same render calls as the stream below: from 1.24 on, the mix depends
+// on where each render call starts.
+$calls = array_merge(...array_fill(0, 20, [1000, 3000, 64, 936]));   // 100,000 frames
 sondrix_source_play($s);
 $whole = '';
-for ($i = 0; $i < 25; $i++) {
-    $whole .= sondrix_device_render($d, 4000);
+foreach ($calls as $frames) {
+    $whole .= sondrix_device_render($d, $frames);
 }
 
-// Four buffers, unqueued and refilled as they are played, rendered in chunks of other sizes.
+// Four buffers, unqueued and refilled as they are played.
 [$d, $c, $s] = $scene(function ($s) use ($tone, $chunk, &$next) {
     $next = 0;
     $buffers = [];
@@ -49,7 +52,7 @@ var_dump(sondrix_source_get($s, AL_SOURCE_TYPE) === AL_STREAMING, sondrix_source
 sondrix_source_play($s);
 $streamed = '';
 $refills = 0;
-foreach (array_merge(...array_fill(0, 20, [1000, 3000, 64, 936])) as $frames) {   // 100,000 frames
+foreach ($calls as $frames) {
     $streamed .= sondrix_device_render($d, $frames);
     foreach (sondrix_source_unqueue($s) as $b) {
         if ($next < strlen($tone)) {

@@ -24,6 +24,9 @@ var_dump(sondrix_context_set(AL_DOPPLER_FACTOR, 2.0));
 [$d, $c] = open_scene();
 mark('defaults');
 $show();
+echo 'resamplers and version as this library has them: ', json_encode(
+    [sondrix_context_get(AL_NUM_RESAMPLERS_SOFT), sondrix_context_get(AL_DEFAULT_RESAMPLER_SOFT)] === by_library(['1.19' => [5, 1], '1.24' => [8, 2]])
+    && str_contains(sondrix_context_get(AL_VERSION), 'ALSOFT ' . openal_version())), "\n";
 var_dump(stripos(sondrix_context_get(AL_EXTENSIONS), 'AL_EXT_float32') !== false);
 mark('set each');
 var_dump(sondrix_context_set(AL_DISTANCE_MODEL, AL_EXPONENT_DISTANCE), sondrix_context_set(AL_DOPPLER_FACTOR, '0.5'),
@@ -66,10 +69,10 @@ AL_SPEED_OF_SOUND alGetFloat(0xc003) = 0
 0
 AL_SOURCE_DISTANCE_MODEL alIsEnabled(0x200) = 0
 false
-AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = 0
-0
-AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = 0
-0
+AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = %d
+%d
+AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = %d
+%d
 AL_VENDOR alGetString(0xb001) = NULL
 ""
 AL_VERSION alGetString(0xb002) = NULL
@@ -92,16 +95,20 @@ AL_SPEED_OF_SOUND alGetFloat(0xc003) = 343.299988
 343.29998779296875
 AL_SOURCE_DISTANCE_MODEL alIsEnabled(0x200) = 0
 false
-AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = 5
-5
-AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = 1
-1
+AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = %d
+%d
+AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = %d
+%d
 AL_VENDOR alGetString(0xb001) = string
 "OpenAL Community"
 AL_VERSION alGetString(0xb002) = string
-"1.1 ALSOFT 1.19.1"
+"1.1 ALSOFT %s"
 AL_RENDERER alGetString(0xb003) = string
 "OpenAL Soft"
+resamplers and version as this library has them: alGetInteger(0x1210) = %d
+alGetInteger(0x1211) = %d
+alGetString(0xb002) = string
+true
 alGetString(0xb004) = string
 bool(true)
 -- set each
@@ -121,14 +128,14 @@ AL_SPEED_OF_SOUND alGetFloat(0xc003) = 1000
 1000
 AL_SOURCE_DISTANCE_MODEL alIsEnabled(0x200) = 1
 true
-AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = 5
-5
-AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = 1
-1
+AL_NUM_RESAMPLERS_SOFT alGetInteger(0x1210) = %d
+%d
+AL_DEFAULT_RESAMPLER_SOFT alGetInteger(0x1211) = %d
+%d
 AL_VENDOR alGetString(0xb001) = string
 "OpenAL Community"
 AL_VERSION alGetString(0xb002) = string
-"1.1 ALSOFT 1.19.1"
+"1.1 ALSOFT %s"
 AL_RENDERER alGetString(0xb003) = string
 "OpenAL Soft"
 alDisable(0x200)
