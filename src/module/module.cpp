@@ -32,14 +32,14 @@ static PHP_GINIT_FUNCTION(sondrix)
 
 #ifdef ZTS
 // A request may run in any thread, not only the one that loaded the module.
-static PHP_RINIT_FUNCTION(sondrix)
+static zend_result sondrix_request_startup(int /* type */, int /* module_number */)
 {
 # ifdef COMPILE_DL_SONDRIX
     ZEND_TSRMLS_CACHE_UPDATE();
 # endif
     return SUCCESS;
 }
-# define SONDRIX_RINIT PHP_RINIT(sondrix)
+# define SONDRIX_RINIT sondrix_request_startup
 #else
 # define SONDRIX_RINIT nullptr
 #endif

@@ -1,8 +1,8 @@
 // Runs PHP requests in many threads at once, as FrankenPHP does: the engine started once,
 // then each thread takes its own resources and runs its requests one after another.
-//   threads PHP_INI SCRIPT THREADS REQUESTS
-// Request r of thread t runs SCRIPT with $argv = [SCRIPT, t, r]. A request prints one line,
-// written whole.
+//   threads PHP_INI SCRIPT THREADS REQUESTS [FIRST]
+// Request r of thread t runs SCRIPT with $argv = [SCRIPT, t, r]; threads are numbered from
+// FIRST (0 by default), so that one thread's scene can also run alone.
 #include <sapi/embed/php_embed.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -41,10 +41,11 @@ static void *run(void *arg)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        fprintf(stderr, "usage: %s PHP_INI SCRIPT THREADS REQUESTS\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        fprintf(stderr, "usage: %s PHP_INI SCRIPT THREADS REQUESTS [FIRST]\n", argv[0]);
         return 2;
     }
+    long first = argc == 6 ? atol(argv[5]) : 0;
     php_embed_module.php_ini_path_override = argv[1];
     script = argv[2];
     int threads = atoi(argv[3]);
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
     }
     pthread_t *ids = calloc((size_t) threads, sizeof *ids);
     for (long t = 0; t < threads; t++) {
-        pthread_create(&ids[t], NULL, run, (void *) t);
+        pthread_create(&ids[t], NULL, run, (void *) (first + t));
     }
     for (int t = 0; t < threads; t++) {
         pthread_join(ids[t], NULL);
