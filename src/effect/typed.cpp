@@ -156,12 +156,26 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
     RETURN_RES(zend_register_resource(object, *kind.id));
 }
 
+namespace {
+
+void effect_dtor(zend_resource *res)
+{
+    typed_dtor<effect_kind>(res);
+}
+
+void filter_dtor(zend_resource *res)
+{
+    typed_dtor<filter_kind>(res);
+}
+
+}  // namespace
+
 zend_result register_effect_types(int module_number)
 {
-    if (EffectHandle::register_type(typed_dtor<effect_kind>, module_number) == FAILURE) {
+    if (EffectHandle::register_type(effect_dtor, module_number) == FAILURE) {
         return FAILURE;
     }
-    return FilterHandle::register_type(typed_dtor<filter_kind>, module_number);
+    return FilterHandle::register_type(filter_dtor, module_number);
 }
 
 }  // namespace sondrix
