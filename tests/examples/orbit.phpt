@@ -4,22 +4,23 @@ examples/orbit.php runs headless: it renders into a WAV, faster than real time, 
 <?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip sox under memcheck'); ?>
 --ENV--
 ALSOFT_DRIVERS=null
---ARGS--
---seconds 1.2 --out /tmp/sondrix-orbit-test.wav
 --FILE--
 <?php
+// Files of this run's own: the PECL archive's test runs this test too, at the same time.
+$test_wav = sys_get_temp_dir() . '/sondrix-orbit-test-' . getmypid() . '.wav';
+$test_png = substr($test_wav, 0, -4) . '.png';
+$_SERVER['argv'] = [$_SERVER['argv'][0], '--seconds', '1.2', '--out', $test_wav];
 ob_start();
 require __DIR__ . '/../../examples/orbit.php';
 $printed = ob_get_clean();
+[$wav, $png] = [$test_wav, $test_png];   // the example has variables of its own
 require_once __DIR__ . '/../sound/scene.inc';
 
-$wav = '/tmp/sondrix-orbit-test.wav';
 echo preg_match('/^Rendered 1\.20 s of audio to ' . preg_quote($wav, '/') . ' in [\d.]+ s: [\d,]+ times faster than real time$/m', $printed)
     ? "renders to the WAV and says how fast\n" : $printed;
 echo preg_match('/^ 0\.\d\d s  x=\+0\.\d\d z=-2\.00  front  playing$/m', $printed) ? "prints position and state\n" : $printed;
 echo !str_contains($printed, 'No audio device here') ? "asks for no device when given --out\n" : $printed;
 $sox = trim((string) shell_exec('command -v sox')) !== '';
-$png = '/tmp/sondrix-orbit-test.png';
 echo !$sox || (str_contains($printed, "Spectrogram: $png") && str_starts_with((string) @file_get_contents($png), "\x89PNG"))
     ? "draws the spectrogram where sox is\n" : $printed;
 
@@ -32,7 +33,7 @@ foreach (['first' => 0, 'second' => $half] as $which => $from) {
     printf("%s half: louder on the %s\n", $which, $m['right'] > $m['left'] ? 'right' : 'left');
 }
 @unlink($wav);
-@unlink('/tmp/sondrix-orbit-test.png');
+@unlink($png);
 ?>
 --EXPECT--
 renders to the WAV and says how fast
