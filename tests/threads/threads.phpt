@@ -9,7 +9,7 @@ ALSOFT_DRIVERS=null
 // SONDRIX_ZTS: the folder of scripts/zts, with the embedding program and a php.ini that
 // loads the module built against that engine.
 $zts = getenv('SONDRIX_ZTS');
-$scene = __DIR__ . '/scene.php';
+$scene = __DIR__ . '/scene.inc';   // a request's script (run-tests takes *.php under tests/ for its own)
 $run = function (int $threads, int $requests, int $first = 0) use ($zts, $scene): array {
     exec(implode(' ', array_map('escapeshellarg', ["$zts/threads", "$zts/php.ini", $scene, $threads, $requests, $first])) . ' 2>&1',
          $lines, $status);
