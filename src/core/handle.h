@@ -88,18 +88,18 @@ inline typename Kind::record *parse_handle_int(zend_execute_data *execute_data, 
     return Kind::fetch(handle);
 }
 
-// A value that is a handle of this kind or null: ok with the record (nullptr for null),
-// threw once the engine has thrown its TypeError. The value is the function's argument
-// number arg; part names the element of an array it stands in, or is "".
+// A setter's value that is a handle of this kind or null: ok with the record (nullptr for
+// null), threw once the engine has thrown its TypeError. The value is the setter's third
+// argument; part names the element of an array it stands in, or is "".
 template <class Kind>
-inline Outcome handle_or_null(zval *value, uint32_t arg, const char *part, typename Kind::record *&out)
+inline Outcome handle_or_null(zval *value, const char *part, typename Kind::record *&out)
 {
     out = nullptr;
     if (Z_TYPE_P(value) == IS_NULL) {
         return Outcome::ok;
     }
     if (UNEXPECTED(Z_TYPE_P(value) != IS_RESOURCE)) {
-        zend_argument_type_error(arg, "%smust be of type %s resource or null, %s given", part, Kind::name,
+        zend_argument_type_error(3, "%smust be of type %s resource or null, %s given", part, Kind::name,
                                  zend_zval_type_name(value));
         return Outcome::threw;
     }

@@ -16,7 +16,7 @@ namespace sondrix {
 // The library's value types, as PHP values: int, float, an array of floats, bool, string.
 enum class PropertyType : uint8_t { none, integer, floating, vector, boolean, string };
 
-enum class Access : uint8_t { none = 0, read = 1, write = 2, both = 3 };
+enum class Access : uint8_t { read = 1, write = 2, both = 3 };
 
 inline constexpr bool readable(Access a) { return static_cast<uint8_t>(a) & 1; }
 inline constexpr bool writable(Access a) { return static_cast<uint8_t>(a) & 2; }

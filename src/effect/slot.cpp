@@ -74,7 +74,7 @@ ALuint new_slot_name(Context *context)
 void set_slot_effect(Slot *slot, zval *value, zval *return_value)
 {
     Effect *effect;  // null empties the slot
-    Outcome outcome = handle_or_null<EffectHandle>(value, 3, "", effect);
+    Outcome outcome = handle_or_null<EffectHandle>(value, "", effect);
     if (outcome != Outcome::ok) {
         SONDRIX_RETURN_FAILED(outcome);
     }

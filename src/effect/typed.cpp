@@ -111,14 +111,21 @@ Outcome store_type(const TypedKind &kind, Effect *object, ALint type)
         warn_contextless();
         return Outcome::warned;
     }
-    if (reachable(object->owner) ? !set_type(kind, object, type) : !type_parameters(kind, type)) {
+    if (reachable(object->owner)) {
+        if (!set_type(kind, object, type)) {
+            warn(kind.unsupported);
+            return Outcome::warned;
+        }
+        return Outcome::ok;
+    }
+    // An orphan takes the type's codes, which read 0.
+    const TypeParameters *parameters = type_parameters(kind, type);
+    if (!parameters) {
         warn(kind.unsupported);
         return Outcome::warned;
     }
-    if (!reachable(object->owner)) {  // an orphan takes the type's codes, which read 0
-        object->type = type;
-        object->parameters = type_parameters(kind, type);
-    }
+    object->type = type;
+    object->parameters = parameters;
     return Outcome::ok;
 }
 

@@ -16,7 +16,7 @@ namespace {
 Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
 {
     Filter *filter;
-    Outcome outcome = handle_or_null<FilterHandle>(value, 3, part, filter);
+    Outcome outcome = handle_or_null<FilterHandle>(value, part, filter);
     if (outcome != Outcome::ok) {
         return outcome;
     }
@@ -72,7 +72,7 @@ Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
         return Outcome::threw;
     }
     out.slot_zv = parts[0];
-    Outcome outcome = handle_or_null<SlotHandle>(parts[0], 3, "[0] ", out.slot);
+    Outcome outcome = handle_or_null<SlotHandle>(parts[0], "[0] ", out.slot);
     if (outcome == Outcome::ok) {
         outcome = filter_value(parts[2], "[2] ", source, out.filter);
     }
