@@ -7,6 +7,10 @@ if test "$PHP_SONDRIX" != "no"; then
   PKG_CHECK_MODULES([OPENAL], [openal])
   PHP_EVAL_INCLINE([$OPENAL_CFLAGS])
   PHP_EVAL_LIBLINE([$OPENAL_LIBS], [SONDRIX_SHARED_LIBADD])
+  dnl Sound files in and out: libsndfile 1.1 and later reads and writes MP3 and Opus.
+  PKG_CHECK_MODULES([SNDFILE], [sndfile >= 1.1])
+  PHP_EVAL_INCLINE([$SNDFILE_CFLAGS])
+  PHP_EVAL_LIBLINE([$SNDFILE_LIBS], [SONDRIX_SHARED_LIBADD])
   PHP_SUBST([SONDRIX_SHARED_LIBADD])
 
   PHP_REQUIRE_CXX()
@@ -15,12 +19,14 @@ if test "$PHP_SONDRIX" != "no"; then
   PHP_NEW_EXTENSION([sondrix],
     [src/module/module.cpp \
      src/core/owners.cpp src/core/holds.cpp src/core/convert.cpp src/core/properties.cpp src/core/extensions.cpp \
+     src/core/request_end.cpp \
      src/device/device.cpp src/device/context.cpp src/device/attributes.cpp src/device/loopback.cpp \
      src/device/query.cpp src/device/hrtf.cpp \
-     src/buffer/buffer.cpp \
+     src/buffer/buffer.cpp src/buffer/load.cpp \
      src/source/source.cpp src/source/properties.cpp src/source/sends.cpp src/source/queue.cpp \
      src/listener/listener.cpp src/capture/capture.cpp \
-     src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp],
+     src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp \
+     src/file/stream.cpp src/file/pcm.cpp src/file/decoder.cpp src/file/encoder.cpp],
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])

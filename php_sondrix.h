@@ -4,7 +4,7 @@
 extern zend_module_entry sondrix_module_entry;
 #define phpext_sondrix_ptr &sondrix_module_entry
 
-#define PHP_SONDRIX_VERSION "0.3.0"
+#define PHP_SONDRIX_VERSION "0.4.0"
 
 #if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
 ZEND_TSRMLS_CACHE_EXTERN()

@@ -889,6 +889,34 @@ const AL_FORMAT_61CHN16 = UNKNOWN;
 const AL_FORMAT_71CHN16 = UNKNOWN;
 
 /**
+ * PCM format: 32-bit float, 4 channels.
+ * @var int
+ * @cvalue AL_FORMAT_QUAD32
+ */
+const AL_FORMAT_QUAD32 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, 5.1 (6 channels).
+ * @var int
+ * @cvalue AL_FORMAT_51CHN32
+ */
+const AL_FORMAT_51CHN32 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, 6.1 (7 channels).
+ * @var int
+ * @cvalue AL_FORMAT_61CHN32
+ */
+const AL_FORMAT_61CHN32 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, 7.1 (8 channels).
+ * @var int
+ * @cvalue AL_FORMAT_71CHN32
+ */
+const AL_FORMAT_71CHN32 = UNKNOWN;
+
+/**
  * Capture device query: frames recorded and ready to read (what sondrix_capture_available() returns).
  * @var int
  * @cvalue ALC_CAPTURE_SAMPLES
@@ -1884,12 +1912,25 @@ function sondrix_buffer_get($buffer, int $property): int|false {}
 /**
  * Loads raw PCM: AL_FORMAT_MONO8, AL_FORMAT_MONO16, AL_FORMAT_STEREO8, AL_FORMAT_STEREO16,
  * AL_FORMAT_MONO_FLOAT32, AL_FORMAT_STEREO_FLOAT32, AL_FORMAT_QUAD16, AL_FORMAT_51CHN16,
- * AL_FORMAT_61CHN16 or AL_FORMAT_71CHN16; a non-empty string of whole sample frames;
+ * AL_FORMAT_61CHN16, AL_FORMAT_71CHN16, AL_FORMAT_QUAD32, AL_FORMAT_51CHN32,
+ * AL_FORMAT_61CHN32 or AL_FORMAT_71CHN32; a non-empty string of whole sample frames;
  * 8000 to 48000 Hz. Warns "Invalid format.", "Invalid frequency." or "Invalid data
  * length." (empty, over 2 GiB, or not whole frames) and returns false otherwise.
  * @param resource $buffer
  */
 function sondrix_buffer_data($buffer, int $format, string $data, int $frequency): bool {}
+
+/**
+ * Loads a whole sound file into a buffer at the file's own rate, decoded straight into
+ * the memory the library copies from. Warns as sondrix_decoder_open() does, "Invalid
+ * data length." above 2 GiB of samples, and "Unable to load file." when the library
+ * does not take them (a source holds the buffer, or the rate is beyond the library's);
+ * the buffer then keeps what it held.
+ * @param resource $buffer
+ * @param string|resource $file a path, as fopen() takes it, or an open stream
+ * @param bool $float 32-bit float samples instead of 16-bit
+ */
+function sondrix_buffer_load($buffer, $file, bool $float = false): bool {}
 
 /**
  * Ends a buffer handle and deletes the buffer.
@@ -2230,3 +2271,85 @@ function sondrix_slot_get($slot, int $property): int|float|false {}
  * @param resource $slot
  */
 function sondrix_slot_destroy($slot): bool {}
+
+/**
+ * Opens a sound file for reading through libsndfile: WAV, RF64, AIFF, CAF, FLAC, Ogg
+ * Vorbis, Opus, MP3 and the rest it reads. A path goes through PHP's streams as fopen()
+ * takes it (open_basedir, wrappers); an open stream is read from where it stands and
+ * stays open. Frames come out as 16-bit (a float file's ±1.0 is ±32767) or, with
+ * $float, as 32-bit floats. Warns "Unable to open file.", "Unsupported file format." or
+ * "Unsupported channel count." (1, 2, 4, 6, 7 and 8 have buffer formats).
+ * @param string|resource $file
+ * @return resource|false a "Sondrix(Decoder)" handle
+ */
+function sondrix_decoder_open($file, bool $float = false) {}
+
+/**
+ * What a decoder reads: frequency (Hz), channels, frames (-1 where the container does
+ * not say), format (the AL_FORMAT_* of what sondrix_decoder_read() returns), container
+ * ("WAV", "FLAC", "OGG", "MPEG-1/2 Audio"…) and codec ("Signed 16 bit PCM", "Vorbis"…).
+ * @param resource $decoder
+ * @return array{frequency: int, channels: int, frames: int, format: int, container: string, codec: string}
+ */
+function sondrix_decoder_info($decoder): array {}
+
+/**
+ * Up to $frames whole frames, "" at the end. Warns "Invalid frame count." below 1.
+ * @param resource $decoder
+ */
+function sondrix_decoder_read($decoder, int $frames): string|false {}
+
+/**
+ * Moves to a frame, 0 to the length. Warns "Unable to seek." past the end or where the
+ * file cannot.
+ * @param resource $decoder
+ */
+function sondrix_decoder_seek($decoder, int $frame): bool {}
+
+/**
+ * Ends a decoder handle; a path it opened is closed, a stream it was given stays open.
+ * @param resource $decoder
+ */
+function sondrix_decoder_close($decoder): bool {}
+
+/**
+ * Opens a sound file for writing through libsndfile. $type is "wav" (RF64 beyond 4 GiB),
+ * "flac", "aiff", "caf", "ogg" (Vorbis), "opus" (8000, 12000, 16000, 24000 or 48000 Hz)
+ * or "mp3" (1 or 2 channels, 8000 to 48000 Hz). $sample_type is the layout of the PCM
+ * that sondrix_encoder_write() takes: ALC_SHORT_SOFT or ALC_FLOAT_SOFT, as a loopback
+ * device renders. $options: "quality" (0.0 to 1.0, lossy types), "bits" (16 or 24, or
+ * 32 for float in WAV, AIFF and CAF; by default 16 for 16-bit input, 32-bit float or
+ * 24 for FLAC for float input) and "comment". Warns "Unsupported file type.",
+ * "Unsupported file format.", "Invalid option." (no file is made then) or "Unable to
+ * open file.". The file is finished (its header tells its true length) when the
+ * encoder is closed or dropped, or the request ends in any way.
+ * @param string|resource $file
+ * @return resource|false a "Sondrix(Encoder)" handle
+ */
+function sondrix_encoder_open($file, string $type, int $frequency, int $channels = 2, int $sample_type = ALC_SHORT_SOFT, array $options = []) {}
+
+/**
+ * Writes whole frames of the encoder's layout. Warns "Invalid data length." for part of
+ * a frame, and "Unable to write file." when the stream refuses (a full disk): the file
+ * then holds every frame written before.
+ * @param resource $encoder
+ */
+function sondrix_encoder_write($encoder, string $pcm): bool {}
+
+/**
+ * Finishes the file, flushes the stream and ends the handle; a stream it was given stays
+ * open. Warns "Unable to write file." when a write failed.
+ * @param resource $encoder
+ */
+function sondrix_encoder_close($encoder): bool {}
+
+/**
+ * Renders frames of a loopback device straight into an encoder, in chunks, with no
+ * string: memory stays flat however long the scene. The bytes are those of
+ * sondrix_device_render() with the same frame count. Warns "Not a loopback device.",
+ * "Unsupported render format." (the encoder's rate, channels and sample type must be
+ * the device's), "Invalid frame count." or "Unable to write file.".
+ * @param resource $device
+ * @param resource $encoder
+ */
+function sondrix_device_render_to($device, $encoder, int $frames): bool {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 330f7f774edf4def41aa06b87c9b7f9fcb87bd8a */
+ * Stub hash: 041ce6d39c721d6fc6ead63db48511794c74cc5f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -37,6 +37,12 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_buffer_data, 0, 4, _IS_B
 	ZEND_ARG_TYPE_INFO(0, format, IS_LONG, 0)
 	ZEND_ARG_TYPE_INFO(0, data, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, frequency, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_buffer_load, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, buffer)
+	ZEND_ARG_INFO(0, file)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, float, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_buffer_destroy, 0, 1, _IS_BOOL, 0)
@@ -217,6 +223,53 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_slot_destroy, 0, 1, _IS_
 	ZEND_ARG_INFO(0, slot)
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_decoder_open, 0, 0, 1)
+	ZEND_ARG_INFO(0, file)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, float, _IS_BOOL, 0, "false")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_decoder_info, 0, 1, IS_ARRAY, 0)
+	ZEND_ARG_INFO(0, decoder)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_sondrix_decoder_read, 0, 2, MAY_BE_STRING|MAY_BE_FALSE)
+	ZEND_ARG_INFO(0, decoder)
+	ZEND_ARG_TYPE_INFO(0, frames, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_decoder_seek, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, decoder)
+	ZEND_ARG_TYPE_INFO(0, frame, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_decoder_close, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, decoder)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_encoder_open, 0, 0, 3)
+	ZEND_ARG_INFO(0, file)
+	ZEND_ARG_TYPE_INFO(0, type, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, frequency, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channels, IS_LONG, 0, "2")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, sample_type, IS_LONG, 0, "ALC_SHORT_SOFT")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_encoder_write, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, encoder)
+	ZEND_ARG_TYPE_INFO(0, pcm, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_encoder_close, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, encoder)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_device_render_to, 0, 3, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, device)
+	ZEND_ARG_INFO(0, encoder)
+	ZEND_ARG_TYPE_INFO(0, frames, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(sondrix_device_open);
 ZEND_FUNCTION(sondrix_device_close);
@@ -228,6 +281,7 @@ ZEND_FUNCTION(sondrix_context_destroy);
 ZEND_FUNCTION(sondrix_buffer_create);
 ZEND_FUNCTION(sondrix_buffer_get);
 ZEND_FUNCTION(sondrix_buffer_data);
+ZEND_FUNCTION(sondrix_buffer_load);
 ZEND_FUNCTION(sondrix_buffer_destroy);
 ZEND_FUNCTION(sondrix_source_create);
 ZEND_FUNCTION(sondrix_source_get);
@@ -271,6 +325,15 @@ ZEND_FUNCTION(sondrix_slot_create);
 ZEND_FUNCTION(sondrix_slot_set);
 ZEND_FUNCTION(sondrix_slot_get);
 ZEND_FUNCTION(sondrix_slot_destroy);
+ZEND_FUNCTION(sondrix_decoder_open);
+ZEND_FUNCTION(sondrix_decoder_info);
+ZEND_FUNCTION(sondrix_decoder_read);
+ZEND_FUNCTION(sondrix_decoder_seek);
+ZEND_FUNCTION(sondrix_decoder_close);
+ZEND_FUNCTION(sondrix_encoder_open);
+ZEND_FUNCTION(sondrix_encoder_write);
+ZEND_FUNCTION(sondrix_encoder_close);
+ZEND_FUNCTION(sondrix_device_render_to);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -284,6 +347,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_buffer_create, arginfo_sondrix_buffer_create)
 	ZEND_FE(sondrix_buffer_get, arginfo_sondrix_buffer_get)
 	ZEND_FE(sondrix_buffer_data, arginfo_sondrix_buffer_data)
+	ZEND_FE(sondrix_buffer_load, arginfo_sondrix_buffer_load)
 	ZEND_FE(sondrix_buffer_destroy, arginfo_sondrix_buffer_destroy)
 	ZEND_FE(sondrix_source_create, arginfo_sondrix_source_create)
 	ZEND_FE(sondrix_source_get, arginfo_sondrix_source_get)
@@ -327,6 +391,15 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_slot_set, arginfo_sondrix_slot_set)
 	ZEND_FE(sondrix_slot_get, arginfo_sondrix_slot_get)
 	ZEND_FE(sondrix_slot_destroy, arginfo_sondrix_slot_destroy)
+	ZEND_FE(sondrix_decoder_open, arginfo_sondrix_decoder_open)
+	ZEND_FE(sondrix_decoder_info, arginfo_sondrix_decoder_info)
+	ZEND_FE(sondrix_decoder_read, arginfo_sondrix_decoder_read)
+	ZEND_FE(sondrix_decoder_seek, arginfo_sondrix_decoder_seek)
+	ZEND_FE(sondrix_decoder_close, arginfo_sondrix_decoder_close)
+	ZEND_FE(sondrix_encoder_open, arginfo_sondrix_encoder_open)
+	ZEND_FE(sondrix_encoder_write, arginfo_sondrix_encoder_write)
+	ZEND_FE(sondrix_encoder_close, arginfo_sondrix_encoder_close)
+	ZEND_FE(sondrix_device_render_to, arginfo_sondrix_device_render_to)
 	ZEND_FE_END
 };
 
@@ -456,6 +529,10 @@ static void register_sondrix_symbols(int module_number)
 	REGISTER_LONG_CONSTANT("AL_FORMAT_51CHN16", AL_FORMAT_51CHN16, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_FORMAT_61CHN16", AL_FORMAT_61CHN16, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_FORMAT_71CHN16", AL_FORMAT_71CHN16, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_FORMAT_QUAD32", AL_FORMAT_QUAD32, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_FORMAT_51CHN32", AL_FORMAT_51CHN32, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_FORMAT_61CHN32", AL_FORMAT_61CHN32, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_FORMAT_71CHN32", AL_FORMAT_71CHN32, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_CAPTURE_SAMPLES", ALC_CAPTURE_SAMPLES, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_EFFECT_TYPE", AL_EFFECT_TYPE, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("AL_EFFECT_NULL", AL_EFFECT_NULL, CONST_PERSISTENT);

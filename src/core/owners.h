@@ -45,6 +45,8 @@ struct ContextOwner {
 extern DeviceOwner no_device;
 extern ContextOwner no_context;
 
+struct Unfinished;
+
 }  // namespace sondrix
 
 // The context that the script made current, and its device; null for none. Kept here
@@ -54,6 +56,7 @@ extern ContextOwner no_context;
 ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::ContextOwner *current;
     sondrix::DeviceOwner *current_device;
+    sondrix::Unfinished *unfinished;  // src/core/request_end.h
 ZEND_END_MODULE_GLOBALS(sondrix)
 
 ZEND_EXTERN_MODULE_GLOBALS(sondrix)

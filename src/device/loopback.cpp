@@ -2,6 +2,8 @@
 // for it, as fast as the machine allows, straight into the string it gets back.
 #include "src/device/device.h"
 #include "src/core/extensions.h"
+#include "src/file/encoder.h"
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <immintrin.h>
@@ -88,6 +90,25 @@ void fill_silence(char *out, size_t bytes, ALCint type)
 
 constexpr zend_long min_frequency = 8000, max_frequency = 192000;
 
+// Frames of the mix into out, silence first.
+void render_into(Device *device, char *out, ALCsizei frames)
+{
+    fill_silence(out, static_cast<size_t>(frames) * device->frame_bytes, device->type);
+    if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
+        loopback_calls()->render(device->al, out, frames);
+    }
+}
+
+// The library mixes in steps of 2,048 frames from each render call's start: chunks of
+// whole steps give the bytes of one render of the same length.
+constexpr ALCsizei render_step = 2048, chunk_frames = 8 * render_step;
+
+bool same_format(const Device *device, const Encoder *encoder)
+{
+    return encoder->frequency == device->frequency && encoder->sample_type == device->type &&
+           static_cast<uint32_t>(encoder->channels) == channel_count(device->channels);
+}
+
 }  // namespace
 
 ZEND_FUNCTION(sondrix_device_open_loopback)
@@ -148,10 +169,57 @@ ZEND_FUNCTION(sondrix_device_render)
     }
     size_t bytes = static_cast<size_t>(frames) * device->frame_bytes;
     zend_string *out = zend_string_alloc(bytes, 0);
-    fill_silence(ZSTR_VAL(out), bytes, device->type);
-    if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
-        loopback_calls()->render(device->al, ZSTR_VAL(out), static_cast<ALCsizei>(frames));
-    }
+    render_into(device, ZSTR_VAL(out), static_cast<ALCsizei>(frames));
     ZSTR_VAL(out)[bytes] = '\0';
     RETURN_NEW_STR(out);
+}
+
+ZEND_FUNCTION(sondrix_device_render_to)
+{
+    zval *device_handle, *encoder_handle;
+    zend_long frames;
+    ZEND_PARSE_PARAMETERS_START(3, 3)
+        Z_PARAM_RESOURCE(device_handle)
+        Z_PARAM_RESOURCE(encoder_handle)
+        Z_PARAM_LONG(frames)
+    ZEND_PARSE_PARAMETERS_END();
+
+    Device *device = DeviceHandle::fetch(device_handle);
+    Encoder *encoder = device ? EncoderHandle::fetch(encoder_handle) : nullptr;
+    if (UNEXPECTED(!encoder)) {
+        RETURN_THROWS();
+    }
+    if (UNEXPECTED(!device->loopback)) {
+        warn("Not a loopback device.");
+        RETURN_FALSE;
+    }
+    if (!same_format(device, encoder)) {
+        warn("Unsupported render format.");
+        RETURN_FALSE;
+    }
+    if (frames < 1) {
+        warn("Invalid frame count.");
+        RETURN_FALSE;
+    }
+    char *chunk = static_cast<char *>(emalloc(static_cast<size_t>(chunk_frames) * device->frame_bytes));
+    bool written = true;
+    for (zend_long left = frames; left > 0 && written;) {
+        auto count = static_cast<ALCsizei>(std::min<zend_long>(left, chunk_frames));
+        render_into(device, chunk, count);
+        written = write_frames(encoder, chunk, count);
+        left -= count;
+        // A stream wrapper's code may have ended either handle, or thrown.
+        device = DeviceHandle::refetch(device_handle);
+        encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
+        if (UNEXPECTED(!encoder)) {
+            efree(chunk);
+            RETURN_THROWS();
+        }
+    }
+    efree(chunk);
+    if (!written) {
+        warn("Unable to write file.");
+        RETURN_FALSE;
+    }
+    RETURN_TRUE;
 }

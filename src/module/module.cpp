@@ -8,6 +8,9 @@
 #include "src/capture/capture.h"
 #include "src/effect/effect.h"
 #include "src/effect/slot.h"
+#include "src/file/decoder.h"
+#include "src/file/encoder.h"
+#include "src/core/request_end.h"
 #include "ext/standard/info.h"
 #include <AL/alext.h>
 #include <AL/efx.h>
@@ -28,6 +31,7 @@ static PHP_GINIT_FUNCTION(sondrix)
 #endif
     sondrix_globals->current = nullptr;
     sondrix_globals->current_device = nullptr;
+    sondrix_globals->unfinished = nullptr;
 }
 
 #ifdef ZTS
@@ -44,6 +48,13 @@ static zend_result sondrix_request_startup(int /* type */, int /* module_number 
 # define SONDRIX_RINIT nullptr
 #endif
 
+// Files still being written are finished while streams and output still work.
+static zend_result sondrix_request_shutdown(int /* type */, int /* module_number */)
+{
+    sondrix::finish_request();
+    return SUCCESS;
+}
+
 static zend_result sondrix_startup(int /* type */, int module_number)
 {
 #if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
@@ -56,7 +67,7 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     static constexpr Register kinds[] = {
         sondrix::register_device_type, sondrix::register_context_type, sondrix::register_buffer_type,
         sondrix::register_source_type, sondrix::register_capture_type, sondrix::register_effect_types,
-        sondrix::register_slot_type,
+        sondrix::register_slot_type, sondrix::register_decoder_type, sondrix::register_encoder_type,
     };
     for (Register register_kind : kinds) {
         if (register_kind(module_number) == FAILURE) {
@@ -71,8 +82,8 @@ static void sondrix_info(zend_module_entry * /* module */)
     php_info_print_table_start();
     php_info_print_table_row(2, "Sondrix Extension", "enabled");
     php_info_print_table_row(2, "Version", PHP_SONDRIX_VERSION);
-    php_info_print_table_row(2, "Can load WAV?", "No");
-    php_info_print_table_row(2, "Can Stream?", "No");
+    php_info_print_table_row(2, "Can load WAV?", "Yes");
+    php_info_print_table_row(2, "Can Stream?", "Yes");
     php_info_print_table_end();
 }
 
@@ -83,7 +94,7 @@ zend_module_entry sondrix_module_entry = {
     sondrix_startup,
     nullptr,  // module shutdown
     SONDRIX_RINIT,
-    nullptr,  // request shutdown
+    sondrix_request_shutdown,
     sondrix_info,
     PHP_SONDRIX_VERSION,
     PHP_MODULE_GLOBALS(sondrix),

@@ -14,8 +14,8 @@ var_dump(str_contains($info, 'Version => ' . $ext->getVersion()));
 ?>
 --EXPECT--
 bool(true)
-string(5) "0.3.0"
-string(5) "0.3.0"
+string(5) "0.4.0"
+string(5) "0.4.0"
 sondrix_device_open
 sondrix_device_close
 sondrix_context_create
@@ -73,7 +73,7 @@ sondrix_slot_destroy
 Sondrix functions
 
 Sondrix Extension => enabled
-Version => 0.3.0
-Can load WAV? => No
-Can Stream? => No
+Version => 0.4.0
+Can load WAV? => Yes
+Can Stream? => Yes
 bool(true)

@@ -17,8 +17,8 @@ $jobs = max(2, (int) trim((string) shell_exec('nproc')));
 
 [$status, $out] = sh(escapeshellarg("$root/scripts/pecl-archive") . ' ' . escapeshellarg($scratch), $scratch);
 echo 'archive: ', $status === 0 ? basename($out) : $out, "\n";
-sh('tar xzf sondrix-0.3.0.tgz', $scratch, $scratch);
-$src = "$scratch/sondrix-0.3.0";
+sh('tar xzf sondrix-0.4.0.tgz', $scratch, $scratch);
+$src = "$scratch/sondrix-0.4.0";
 [$status, $out] = sh('phpize && ./configure --enable-sondrix && make -j' . $jobs, $scratch, $src);
 echo 'phpize, configure, make: ', $status === 0 ? 'built' : $out, "\n";
 
@@ -72,10 +72,10 @@ echo 'left in its home and temporary folder: ', ($t = array_merge(tree("$scratch
 remove_tree($scratch);
 ?>
 --EXPECT--
-archive: sondrix-0.3.0.tgz
+archive: sondrix-0.4.0.tgz
 phpize, configure, make: built
 installed: sondrix.so
-loads from the prefix: 0.3.0 53
+loads from the prefix: 0.4.0 53
 make test: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), threads.phpt (needs a thread-safe PHP: scripts/test --zts builds one)
 pecl run-tests: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), threads.phpt (needs a thread-safe PHP: scripts/test --zts builds one)
 left in the archive: nothing

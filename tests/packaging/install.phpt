@@ -58,11 +58,11 @@ install: enabled for fpm
 install: ROOT/usr/lib/php/%d/sondrix.so
 added: etc/php/%s/cgi/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/cli/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/fpm/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/mods-available/sondrix.ini usr/lib/php/%d/sondrix.so
 cli: bool(true)
-string(5) "0.3.0"
+string(5) "0.4.0"
 fpm: bool(true)
-string(5) "0.3.0"
+string(5) "0.4.0"
 cgi: bool(true)
-string(5) "0.3.0"
+string(5) "0.4.0"
 php --ri: Sondrix functions
 uninstall: disabled for cgi
 uninstall: disabled for cli

@@ -67,4 +67,4 @@ a project that requires ext-sondrix-functions, with the module: installs
 a project that requires ext-sondrix-functions, without it: refused, ext-sondrix-functions * is missing
 package.xml lists the tree: yes
 roles: doc src test, as they should be
-version 0.3.0, license MIT
+version 0.4.0, license MIT

@@ -1,0 +1,117 @@
+// A whole sound file into a buffer in one call: decoded into memory that the library
+// copies from, never into a PHP string, at the file's own rate.
+#include "src/buffer/buffer.h"
+#include "src/file/decoder.h"
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+using namespace sondrix;
+
+namespace {
+
+// A length the container does not tell, or MP3's estimate, grows by this much and more.
+constexpr sf_count_t first_piece = 1 << 16;
+
+struct Samples {
+    char *bytes = nullptr;
+    sf_count_t frames = 0, room = 0;
+};
+
+// Every frame the file holds, up to the library's limit of a buffer's bytes; false once
+// it holds more ("Invalid data length.") or memory ran out.
+[[gnu::noinline]] bool decode_all(Decoder &decoder, Samples &out, bool &too_long)
+{
+    const sf_count_t most = INT_MAX / decoder.frame_bytes;
+    too_long = decoder.info.frames > most;
+    // One frame beyond what the header tells, to see its end in the first pass.
+    out.room = too_long ? 0 : std::min(most + 1, (decoder.info.frames > 0 ? decoder.info.frames : first_piece) + 1);
+    while (!too_long) {
+        char *grown = static_cast<char *>(realloc(out.bytes, static_cast<size_t>(out.room) * decoder.frame_bytes));
+        if (!grown) {
+            return false;
+        }
+        out.bytes = grown;
+        sf_count_t want = out.room - out.frames;
+        sf_count_t got = decode(decoder, out.bytes + out.frames * decoder.frame_bytes, want);
+        out.frames += got;
+        too_long = out.frames > most;
+        if (got < want || EG(exception)) {
+            break;
+        }
+        out.room = std::min(most + 1, out.room * 2);
+    }
+    return !too_long;
+}
+
+// Into the buffer, if no source holds it (the library would refuse) and the library takes
+// it: its size is then the decoded size.
+bool give(Buffer *buffer, const Decoder &decoder, const Samples &samples, Outcome &outcome)
+{
+    auto bytes = static_cast<ALsizei>(samples.frames * decoder.frame_bytes);
+    ALint size = -1;
+    outcome = Outcome::ok;
+    if (buffer->holds) {
+        return false;
+    }
+    outcome = reach(buffer->owner, [&] {
+        alBufferData(buffer->name, decoder.format, samples.bytes, bytes, decoder.info.samplerate);
+        alGetBufferi(buffer->name, AL_SIZE, &size);
+    });
+    return outcome == Outcome::ok && size == bytes;
+}
+
+// A stream wrapper's fatal error: the file and the samples go, then the request.
+[[gnu::noinline]] bool decode_guarded(Decoder &decoder, Samples &out, bool &too_long)
+{
+    bool decoded = false;
+    zend_try {
+        decoded = decode_all(decoder, out, too_long);
+    } zend_catch {
+        close_decoder(decoder);
+        free(out.bytes);
+        zend_bailout();
+    } zend_end_try();
+    return decoded;
+}
+
+}  // namespace
+
+ZEND_FUNCTION(sondrix_buffer_load)
+{
+    zval *handle, *file;
+    bool floats = false;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_RESOURCE(handle)
+        Z_PARAM_ZVAL(file)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(floats)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (UNEXPECTED(!BufferHandle::fetch(handle))) {
+        RETURN_THROWS();
+    }
+    Decoder decoder;
+    if (Outcome opened = open_decoder(file, 2, floats, decoder); opened != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(opened);
+    }
+    Samples samples;
+    bool too_long = false;
+    bool decoded = decode_guarded(decoder, samples, too_long);
+    close_decoder(decoder);
+    Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
+    if (!buffer) {
+        free(samples.bytes);
+        RETURN_THROWS();
+    }
+    Outcome outcome = Outcome::ok;
+    bool loaded = decoded && give(buffer, decoder, samples, outcome);
+    free(samples.bytes);
+    if (!loaded) {
+        if (outcome == Outcome::ok) {
+            warn(too_long ? "Invalid data length." : "Unable to load file.");
+        }
+        SONDRIX_RETURN_FAILED(outcome == Outcome::ok ? Outcome::warned : outcome);
+    }
+    RETURN_TRUE;
+}

@@ -1,0 +1,253 @@
+// Decoders: opened on a path or a stream, asked, read, moved, closed.
+#include "src/file/decoder.h"
+#include "src/file/pcm.h"
+#include <AL/alext.h>
+#include <algorithm>
+#include <cstring>
+
+int le_decoder;
+
+using namespace sondrix;
+
+namespace {
+
+// The buffer format of each channel count that one has, 16-bit and float; 0 for none.
+ALenum format_of(int channels, bool floats)
+{
+    struct Layout {
+        int channels;
+        ALenum integer, floating;
+    };
+    static constexpr Layout layouts[] = {
+        {1, AL_FORMAT_MONO16, AL_FORMAT_MONO_FLOAT32}, {2, AL_FORMAT_STEREO16, AL_FORMAT_STEREO_FLOAT32},
+        {4, AL_FORMAT_QUAD16, AL_FORMAT_QUAD32},       {6, AL_FORMAT_51CHN16, AL_FORMAT_51CHN32},
+        {7, AL_FORMAT_61CHN16, AL_FORMAT_61CHN32},     {8, AL_FORMAT_71CHN16, AL_FORMAT_71CHN32},
+    };
+    for (const Layout &l : layouts) {
+        if (l.channels == channels) {
+            return floats ? l.floating : l.integer;
+        }
+    }
+    return 0;
+}
+
+bool float_samples(int format)
+{
+    int subtype = format & SF_FORMAT_SUBMASK;
+    return subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE;
+}
+
+void free_decoder(Decoder *decoder)
+{
+    close_decoder(*decoder);
+    efree(decoder);
+}
+
+void decoder_dtor(zend_resource *res)
+{
+    if (auto *decoder = static_cast<Decoder *>(res->ptr)) {
+        if (decoder->busy) {
+            decoder->ended = true;  // the call that is reading frees it
+        } else {
+            free_decoder(decoder);
+        }
+    }
+}
+
+// libsndfile's name of a format up to its first " (": "WAV (Microsoft)" is "WAV".
+void add_format_name(zval *array, const char *key, int format)
+{
+    SF_FORMAT_INFO info{};
+    info.format = format;
+    const char *name = sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name ? info.name : "";
+    const char *cut = strstr(name, " (");
+    add_assoc_stringl(array, key, name, cut ? static_cast<size_t>(cut - name) : strlen(name));
+}
+
+// While libsndfile runs, a stream wrapper's code may end the handle: the record outlives
+// the call, and the call's end frees it. True if it did.
+bool end_busy(Decoder *decoder)
+{
+    decoder->busy = false;
+    if (decoder->ended) {
+        free_decoder(decoder);
+        return true;
+    }
+    return false;
+}
+
+// A length the container does not tell is read in pieces of this many frames at most.
+constexpr zend_long unknown_length_piece = 1 << 20;
+
+// Up to frames whole frames as a string, "" at the end.
+zend_string *read_frames(Decoder *decoder, zend_long frames)
+{
+    sf_count_t at = sf_seek(decoder->file, 0, SEEK_CUR);
+    if (decoder->info.frames < 0 || at < 0) {
+        frames = std::min(frames, unknown_length_piece);
+    } else {  // no more room than the frames left, which may be an estimate (MP3)
+        frames = std::min<zend_long>(frames, std::max<sf_count_t>(decoder->info.frames - at, 1));
+    }
+    size_t frame_bytes = decoder->frame_bytes;
+    frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
+    zend_string *out = zend_string_safe_alloc(static_cast<size_t>(frames), frame_bytes, 0, 0);
+    decoder->busy = true;
+    sf_count_t got = decode(*decoder, ZSTR_VAL(out), frames);
+    end_busy(decoder);
+    if (got <= 0) {
+        zend_string_efree(out);
+        return ZSTR_EMPTY_ALLOC();
+    }
+    if (got < frames) {
+        out = zend_string_truncate(out, static_cast<size_t>(got) * frame_bytes, 0);
+    }
+    ZSTR_VAL(out)[ZSTR_LEN(out)] = '\0';
+    return out;
+}
+
+}  // namespace
+
+Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder)
+{
+    decoder = Decoder{};
+    if (Outcome opened = open_stream(file, arg, Opening::read, decoder.stream); opened != Outcome::ok) {
+        return opened;
+    }
+    decoder.file = sf_open_virtual(&stream_io, SFM_READ, &decoder.info, &decoder.stream);
+    if (UNEXPECTED(EG(exception))) {
+        close_decoder(decoder);
+        return Outcome::threw;
+    }
+    const char *refusal = !decoder.file ? "Unsupported file format." : nullptr;
+    decoder.format = decoder.file ? format_of(decoder.info.channels, floats) : 0;
+    if (!refusal && !decoder.format) {
+        refusal = "Unsupported channel count.";
+    }
+    if (refusal) {
+        close_decoder(decoder);
+        warn(refusal);
+        return Outcome::warned;
+    }
+    if (decoder.info.frames < 0 || decoder.info.frames == SF_COUNT_MAX) {
+        decoder.info.frames = -1;
+    }
+    decoder.floats = floats;
+    decoder.scale = !floats && float_samples(decoder.info.format);
+    decoder.frame_bytes = static_cast<uint32_t>(decoder.info.channels) * (floats ? 4 : 2);
+    // Past full scale, clipped rather than wrapped.
+    sf_command(decoder.file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    return Outcome::ok;
+}
+
+void sondrix::close_decoder(Decoder &decoder)
+{
+    if (decoder.file) {
+        sf_close(decoder.file);
+        decoder.file = nullptr;
+    }
+    drop_stream(decoder.stream, nullptr);
+}
+
+sf_count_t sondrix::decode(Decoder &decoder, void *to, sf_count_t frames)
+{
+    if (decoder.floats) {
+        return sf_readf_float(decoder.file, static_cast<float *>(to), frames);
+    }
+    if (!decoder.scale) {
+        return sf_readf_short(decoder.file, static_cast<short *>(to), frames);
+    }
+    return read_scaled(decoder.file, decoder.info.channels, static_cast<short *>(to), frames);
+}
+
+zend_result sondrix::register_decoder_type(int module_number)
+{
+    return DecoderHandle::register_type(decoder_dtor, module_number);
+}
+
+ZEND_FUNCTION(sondrix_decoder_open)
+{
+    zval *file;
+    bool floats = false;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(file)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(floats)
+    ZEND_PARSE_PARAMETERS_END();
+
+    auto *decoder = static_cast<Decoder *>(emalloc(sizeof(Decoder)));
+    if (Outcome opened = open_decoder(file, 1, floats, *decoder); opened != Outcome::ok) {
+        efree(decoder);
+        SONDRIX_RETURN_FAILED(opened);
+    }
+    RETURN_RES(DecoderHandle::wrap(decoder));
+}
+
+ZEND_FUNCTION(sondrix_decoder_info)
+{
+    zval *handle;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_RESOURCE(handle)
+    ZEND_PARSE_PARAMETERS_END();
+
+    Decoder *decoder = DecoderHandle::fetch(handle);
+    if (UNEXPECTED(!decoder)) {
+        RETURN_THROWS();
+    }
+    array_init_size(return_value, 6);
+    add_assoc_long(return_value, "frequency", decoder->info.samplerate);
+    add_assoc_long(return_value, "channels", decoder->info.channels);
+    add_assoc_long(return_value, "frames", static_cast<zend_long>(decoder->info.frames));
+    add_assoc_long(return_value, "format", decoder->format);
+    add_format_name(return_value, "container", decoder->info.format & SF_FORMAT_TYPEMASK);
+    add_format_name(return_value, "codec", decoder->info.format & SF_FORMAT_SUBMASK);
+}
+
+ZEND_FUNCTION(sondrix_decoder_read)
+{
+    zval *handle;
+    zend_long frames;
+    Decoder *decoder = parse_handle_int<DecoderHandle>(execute_data, handle, frames);
+    if (UNEXPECTED(!decoder)) {
+        RETURN_THROWS();
+    }
+    if (frames < 1) {
+        warn("Invalid frame count.");
+        RETURN_FALSE;
+    }
+    zend_string *out = read_frames(decoder, frames);
+    if (UNEXPECTED(EG(exception))) {
+        zend_string_release(out);
+        RETURN_THROWS();
+    }
+    RETURN_STR(out);
+}
+
+ZEND_FUNCTION(sondrix_decoder_seek)
+{
+    zval *handle;
+    zend_long frame;
+    Decoder *decoder = parse_handle_int<DecoderHandle>(execute_data, handle, frame);
+    if (UNEXPECTED(!decoder)) {
+        RETURN_THROWS();
+    }
+    bool past = frame < 0 || (decoder->info.frames >= 0 && frame > decoder->info.frames);
+    sf_count_t at = -1;
+    if (!past) {
+        decoder->busy = true;
+        at = sf_seek(decoder->file, frame, SEEK_SET);
+        end_busy(decoder);
+    }
+    if (UNEXPECTED(EG(exception))) {
+        RETURN_THROWS();
+    }
+    if (at != frame) {
+        warn("Unable to seek.");
+        RETURN_FALSE;
+    }
+    RETURN_TRUE;
+}
+
+ZEND_FUNCTION(sondrix_decoder_close)
+{
+    act_on_handle<DecoderHandle, release>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+}

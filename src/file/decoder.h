@@ -1,0 +1,41 @@
+// Decoders: sound files read through libsndfile, as 16-bit or float frames in the
+// layout of one of the buffer formats.
+#ifndef SONDRIX_DECODER_H
+#define SONDRIX_DECODER_H
+
+#include "src/core/handle.h"
+#include "src/file/stream.h"
+
+extern int le_decoder;
+
+namespace sondrix {
+
+inline constexpr char decoder_type_name[] = "Sondrix(Decoder)";
+
+struct Decoder {
+    SNDFILE *file;
+    FileStream stream;
+    SF_INFO info;
+    ALenum format;         // of what reads give
+    uint32_t frame_bytes;  // of what reads give
+    bool floats;
+    bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
+    bool busy;   // inside libsndfile, which a stream wrapper's code must not close under it
+    bool ended;  // the handle ended while busy: freed once the call is done
+};
+
+using DecoderHandle = Handle<Decoder, le_decoder, decoder_type_name>;
+
+// Opens a file for a decoder: the checks and warnings of sondrix_decoder_open. The record
+// is the caller's; close_decoder() lets go of what an ok open took.
+Outcome open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder);
+void close_decoder(Decoder &decoder);
+
+// Up to frames whole frames into to, in the decoder's format: the count read, 0 at the end.
+sf_count_t decode(Decoder &decoder, void *to, sf_count_t frames);
+
+zend_result register_decoder_type(int module_number);
+
+}  // namespace sondrix
+
+#endif

@@ -1,0 +1,39 @@
+// Encoders: sound files written through libsndfile from 16-bit or float frames, a
+// loopback device's render formats. A file an encoder writes is always whole: it is
+// finished when the script closes it, drops it, or the request ends in any way.
+#ifndef SONDRIX_ENCODER_H
+#define SONDRIX_ENCODER_H
+
+#include "src/core/handle.h"
+#include "src/core/request_end.h"
+#include "src/file/stream.h"
+
+extern int le_encoder;
+
+namespace sondrix {
+
+inline constexpr char encoder_type_name[] = "Sondrix(Encoder)";
+
+struct Encoder {
+    Unfinished unfinished;  // first: the request's end reaches the record through it
+    SNDFILE *file;          // null once finished
+    FileStream stream;
+    int frequency, channels;
+    ALCint sample_type;     // ALC_SHORT_SOFT or ALC_FLOAT_SOFT
+    uint32_t frame_bytes;
+    bool as_floats;  // 16-bit frames given to libsndfile as floats (MP3)
+    bool busy;       // inside libsndfile, which a stream wrapper's code must not close under it
+    bool ended;      // the handle ended while busy: finished and freed once the call is done
+};
+
+using EncoderHandle = Handle<Encoder, le_encoder, encoder_type_name>;
+
+// Whole frames of the encoder's layout into the file: false once the stream refused
+// (the file then holds every frame written before).
+bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames);
+
+zend_result register_encoder_type(int module_number);
+
+}  // namespace sondrix
+
+#endif

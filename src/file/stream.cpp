@@ -1,0 +1,258 @@
+// PHP streams as libsndfile's virtual I/O. Positions are counted from where the file
+// starts in the stream, so a sound file may sit inside a larger one.
+#include "src/file/stream.h"
+#include "ext/standard/file.h"
+
+using namespace sondrix;
+
+php_stream *FileStream::stream() const
+{
+    if (res && (res->type == php_file_le_stream() || res->type == php_file_le_pstream())) {
+        return static_cast<php_stream *>(res->ptr);
+    }
+    return nullptr;
+}
+
+namespace {
+
+// What fopen() uses when given no context.
+php_stream_context *default_context()
+{
+    return static_cast<php_stream_context *>(php_stream_context_from_zval(nullptr, 0));
+}
+
+php_stream *live(zend_resource *res)
+{
+    FileStream probe{};
+    probe.res = res;
+    return probe.stream();
+}
+
+// A script's exit() or exception inside a stream wrapper ends the work at once.
+php_stream *usable(void *user)
+{
+    return UNEXPECTED(EG(exception)) ? nullptr : static_cast<FileStream *>(user)->stream();
+}
+
+sf_count_t io_tell(void *user)
+{
+    php_stream *s = usable(user);
+    return s ? php_stream_tell(s) - static_cast<FileStream *>(user)->base : -1;
+}
+
+sf_count_t io_seek(sf_count_t offset, int whence, void *user)
+{
+    php_stream *s = usable(user);
+    if (!s) {
+        return -1;
+    }
+    if (whence == SEEK_SET) {
+        offset += static_cast<FileStream *>(user)->base;
+    }
+    if (php_stream_seek(s, static_cast<zend_off_t>(offset), whence) != 0) {
+        return -1;
+    }
+    return io_tell(user);
+}
+
+// By seeking, which every seekable stream can (stat sizes are not all current).
+sf_count_t io_length(void *user)
+{
+    php_stream *s = usable(user);
+    if (!s) {
+        return -1;
+    }
+    zend_off_t at = php_stream_tell(s);
+    if (at < 0 || php_stream_seek(s, 0, SEEK_END) != 0) {
+        return -1;
+    }
+    zend_off_t end = php_stream_tell(s);
+    php_stream_seek(s, at, SEEK_SET);
+    return end - static_cast<FileStream *>(user)->base;
+}
+
+// libsndfile asks once and takes a short count as the end: read until the count or
+// the stream's end, which network streams reach in pieces.
+sf_count_t io_read(void *to, sf_count_t count, void *user)
+{
+    sf_count_t done = 0;
+    while (done < count) {
+        php_stream *s = usable(user);
+        if (!s) {
+            break;
+        }
+        ssize_t got = php_stream_read(s, static_cast<char *>(to) + done, static_cast<size_t>(count - done));
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    return done;
+}
+
+sf_count_t io_write(const void *from, sf_count_t count, void *user)
+{
+    auto *file = static_cast<FileStream *>(user);
+    php_stream *s = usable(user);
+    ssize_t put = s ? php_stream_write(s, static_cast<const char *>(from), static_cast<size_t>(count)) : -1;
+    if (put < count) {
+        file->failed = true;
+        return put > 0 ? put : 0;
+    }
+    return put;
+}
+
+bool seekable(php_stream *s)
+{
+    return s->ops->seek && !(s->flags & PHP_STREAM_FLAG_NO_SEEK) && php_stream_tell(s) >= 0;
+}
+
+bool is_directory(php_stream *s)
+{
+    php_stream_statbuf st;
+    return php_stream_stat(s, &st) == 0 && S_ISDIR(st.sb.st_mode);
+}
+
+void let_go(zend_resource *res, bool own)
+{
+    if (!res) {
+        return;
+    }
+    if (own) {
+        if (php_stream *s = live(res)) {
+            php_stream_close(s);
+        }
+    }
+    zend_list_delete(res);  // our own reference
+}
+
+// A path as fopen() opens it, or a stream the script holds; our reference on either.
+Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, bool &own)
+{
+    if (Z_TYPE_P(file) == IS_RESOURCE) {
+        if (!zend_fetch_resource2_ex(file, "stream", php_file_le_stream(), php_file_le_pstream())) {
+            return Outcome::threw;
+        }
+        res = Z_RES_P(file);
+        own = false;
+    } else if (Z_TYPE_P(file) == IS_STRING) {
+        if (UNEXPECTED(CHECK_NULL_PATH(Z_STRVAL_P(file), Z_STRLEN_P(file)))) {
+            zend_argument_value_error(arg, "must not contain any null bytes");
+            return Outcome::threw;
+        }
+        // No REPORT_ERRORS: one line of ours, after the engine's own open_basedir warning.
+        php_stream *s = php_stream_open_wrapper_ex(Z_STRVAL_P(file), write ? "wb" : "rb", 0, nullptr,
+                                                   default_context());
+        if (UNEXPECTED(EG(exception))) {
+            if (s) {
+                php_stream_close(s);
+            }
+            return Outcome::threw;
+        }
+        if (!s) {
+            warn("Unable to open file.");
+            return Outcome::warned;
+        }
+        res = s->res;
+        own = true;
+    } else {
+        zend_argument_type_error(arg, "must be of type resource|string, %s given", zend_zval_type_name(file));
+        return Outcome::threw;
+    }
+    GC_ADDREF(res);
+    return Outcome::ok;
+}
+
+// The rest of a stream that cannot seek, in a temporary one (memory, then a file).
+php_stream *copy_to_temporary(php_stream *from)
+{
+    php_stream *temp = php_stream_temp_new();
+    if (!temp) {
+        return nullptr;
+    }
+    size_t copied;
+    if (php_stream_copy_to_stream_ex(from, temp, PHP_STREAM_COPY_ALL, &copied) != SUCCESS ||
+        php_stream_seek(temp, 0, SEEK_SET) != 0) {
+        php_stream_close(temp);
+        return nullptr;
+    }
+    return temp;
+}
+
+}  // namespace
+
+SF_VIRTUAL_IO sondrix::stream_io = {io_length, io_seek, io_read, io_write, io_tell};
+
+Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStream &out)
+{
+    out = FileStream{};
+    zend_resource *res;
+    bool own;
+    if (Outcome taken = take(file, arg, opening != Opening::read, res, own); taken != Outcome::ok) {
+        return taken;
+    }
+    php_stream *s = live(res);
+    bool directory = is_directory(s);
+    php_stream *temp = nullptr;
+    if (!directory && !seekable(s) && opening != Opening::write) {
+        temp = opening == Opening::read ? copy_to_temporary(s) : php_stream_temp_new();
+    }
+    if (directory || (!seekable(s) && opening != Opening::write && !temp)) {
+        let_go(res, own);
+        warn("Unable to open file.");
+        return Outcome::warned;
+    }
+    if (temp && opening == Opening::read) {
+        let_go(res, own);  // read whole: the temporary copy is the file
+        res = nullptr;
+    }
+    if (temp) {
+        out.target = res;
+        out.target_own = own;
+        res = temp->res;
+        own = true;
+        GC_ADDREF(res);
+    }
+    out.res = res;
+    out.own = own;
+    php_stream *at = live(res);
+    out.base = seekable(at) ? php_stream_tell(at) : 0;
+    return Outcome::ok;
+}
+
+bool sondrix::finish_stream(FileStream &file)
+{
+    bool whole = !file.failed;
+    if (php_stream *target = live(file.target)) {
+        php_stream *s = file.stream();
+        size_t copied;
+        whole = whole && s && php_stream_seek(s, 0, SEEK_SET) == 0 &&
+                php_stream_copy_to_stream_ex(s, target, PHP_STREAM_COPY_ALL, &copied) == SUCCESS;
+        whole = php_stream_flush(target) == 0 && whole;
+    } else if (file.target) {
+        whole = false;  // the script closed the stream it passed in
+    } else if (php_stream *s = file.stream()) {
+        whole = php_stream_flush(s) == 0 && whole;
+    } else {
+        whole = false;
+    }
+    let_go(file.res, file.own);
+    let_go(file.target, file.target_own);
+    file.res = file.target = nullptr;
+    return whole;
+}
+
+void sondrix::drop_stream(FileStream &file, zend_string *created)
+{
+    bool remove = created && file.own && !file.target;
+    let_go(file.res, file.own);
+    let_go(file.target, file.target_own);
+    file.res = file.target = nullptr;
+    if (remove) {
+        const char *path;
+        php_stream_wrapper *wrapper = php_stream_locate_url_wrapper(ZSTR_VAL(created), &path, 0);
+        if (wrapper && wrapper->wops->unlink) {
+            wrapper->wops->unlink(wrapper, path, 0, default_context());
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// A sound file's bytes through PHP's stream layer, as libsndfile's virtual I/O reaches
+// them: a path opened as fopen() opens it (open_basedir, the stream wrappers), or a
+// stream the script passed in, which stays the script's to close.
+#ifndef SONDRIX_FILE_STREAM_H
+#define SONDRIX_FILE_STREAM_H
+
+#include "src/core/common.h"
+#include "main/php_streams.h"
+#include <sndfile.h>
+
+namespace sondrix {
+
+struct FileStream {
+    zend_resource *res;     // one reference of ours; the stream itself may be gone
+    zend_resource *target;  // where a file that needs to seek goes once whole, or null
+    zend_off_t base;        // where the file starts in res
+    bool own, target_own;   // opened here, so closed here
+    bool failed;            // a write was refused: the file ends before what was asked
+
+    // The stream while it is open: the script may close a stream it passed in.
+    php_stream *stream() const;
+};
+
+// libsndfile's callbacks; the user data is the FileStream.
+extern SF_VIRTUAL_IO stream_io;
+
+// How a file is opened. A stream that cannot seek is read into a temporary stream first;
+// a file whose container must seek back (its header tells its length) is written into
+// one and copied out whole at the end.
+enum class Opening : uint8_t { read, write, write_seeking };
+
+// The script's string|resource argument, opened: Outcome::warned after "Unable to open
+// file.", threw for a value of a wrong type.
+Outcome open_stream(zval *file, uint32_t arg, Opening opening, FileStream &out);
+
+// Whether libsndfile may rewrite the header as it goes (it reaches the file itself).
+inline bool writes_in_place(const FileStream &file) { return !file.target; }
+
+// Copies a spilled file to its target, flushes, and lets go; false if a write failed.
+bool finish_stream(FileStream &file);
+
+// Lets go without copying; a path opened here for writing is removed (a refused open
+// leaves no file).
+void drop_stream(FileStream &file, zend_string *created);
+
+}  // namespace sondrix
+
+#endif
