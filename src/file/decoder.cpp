@@ -240,7 +240,7 @@ ZEND_FUNCTION(sondrix_decoder_seek)
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();
     }
-    if (at != frame) {
+    if (past || at != frame) {
         warn("Unable to seek.");
         RETURN_FALSE;
     }

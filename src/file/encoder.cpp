@@ -161,6 +161,10 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
     info.channels = static_cast<int>(format.channels);
     info.format = format_of(*format.type, format.sample_type, options.bits);
     encoder->file = sf_format_check(&info) ? sf_open_virtual(&stream_io, SFM_WRITE, &info, &encoder->stream) : nullptr;
+    if (encoder->file && encoder->stream.failed) {  // the header did not go out
+        sf_close(encoder->file);
+        encoder->file = nullptr;
+    }
     if (!encoder->file) {
         drop_stream(encoder->stream, Z_TYPE_P(file) == IS_STRING ? Z_STR_P(file) : nullptr);
         efree(encoder);

@@ -2,6 +2,7 @@
 // starts in the stream, so a sound file may sit inside a larger one.
 #include "src/file/stream.h"
 #include "ext/standard/file.h"
+#include <cstring>
 
 using namespace sondrix;
 
@@ -107,6 +108,12 @@ bool seekable(php_stream *s)
     return s->ops->seek && !(s->flags & PHP_STREAM_FLAG_NO_SEEK) && php_stream_tell(s) >= 0;
 }
 
+// A stream the script opened for reading only takes no file.
+bool writable(php_stream *s)
+{
+    return strpbrk(s->mode, "waxc+") != nullptr;
+}
+
 bool is_directory(php_stream *s)
 {
     php_stream_statbuf st;
@@ -192,12 +199,12 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
         return taken;
     }
     php_stream *s = live(res);
-    bool directory = is_directory(s);
+    bool refused = is_directory(s) || (opening != Opening::read && !writable(s));
     php_stream *temp = nullptr;
-    if (!directory && !seekable(s) && opening != Opening::write) {
+    if (!refused && !seekable(s) && opening != Opening::write) {
         temp = opening == Opening::read ? copy_to_temporary(s) : php_stream_temp_new();
     }
-    if (directory || (!seekable(s) && opening != Opening::write && !temp)) {
+    if (refused || (!seekable(s) && opening != Opening::write && !temp)) {
         let_go(res, own);
         warn("Unable to open file.");
         return Outcome::warned;

@@ -133,6 +133,10 @@ AL_FORMAT_QUAD16                       4613 0x01205
 AL_FORMAT_51CHN16                      4619 0x0120B
 AL_FORMAT_61CHN16                      4622 0x0120E
 AL_FORMAT_71CHN16                      4625 0x01211
+AL_FORMAT_QUAD32                       4614 0x01206
+AL_FORMAT_51CHN32                      4620 0x0120C
+AL_FORMAT_61CHN32                      4623 0x0120F
+AL_FORMAT_71CHN32                      4626 0x01212
 ALC_CAPTURE_SAMPLES                     786 0x00312
 AL_EFFECT_TYPE                        32769 0x08001
 AL_EFFECT_NULL                            0 0x00000

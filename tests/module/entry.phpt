@@ -26,6 +26,7 @@ sondrix_context_destroy
 sondrix_buffer_create
 sondrix_buffer_get
 sondrix_buffer_data
+sondrix_buffer_load
 sondrix_buffer_destroy
 sondrix_source_create
 sondrix_source_get
@@ -69,6 +70,15 @@ sondrix_slot_create
 sondrix_slot_set
 sondrix_slot_get
 sondrix_slot_destroy
+sondrix_decoder_open
+sondrix_decoder_info
+sondrix_decoder_read
+sondrix_decoder_seek
+sondrix_decoder_close
+sondrix_encoder_open
+sondrix_encoder_write
+sondrix_encoder_close
+sondrix_device_render_to
 
 Sondrix functions
 
