@@ -104,6 +104,10 @@ bool finish(Encoder *encoder)
     if (encoder->file) {
         whole = sf_close(encoder->file) == 0 && whole;
         encoder->file = nullptr;
+        // Left at the file's end, where the script may go on writing, wherever the header was.
+        if (php_stream *s = encoder->stream.stream(); s && writes_in_place(encoder->stream)) {
+            php_stream_seek(s, 0, SEEK_END);
+        }
     }
     encoder->busy = false;
     return finish_stream(encoder->stream) && whole;
