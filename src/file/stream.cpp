@@ -114,8 +114,13 @@ bool writable(php_stream *s)
     return strpbrk(s->mode, "waxc+") != nullptr;
 }
 
+// Plain files only: a directory opens there and reads nothing (a stream wrapper without
+// stat would warn of it).
 bool is_directory(php_stream *s)
 {
+    if (!php_stream_is(s, PHP_STREAM_IS_STDIO)) {
+        return false;
+    }
     php_stream_statbuf st;
     return php_stream_stat(s, &st) == 0 && S_ISDIR(st.sb.st_mode);
 }
