@@ -41,7 +41,7 @@ struct Samples {
         }
         out.room = std::min(most + 1, out.room * 2);
     }
-    return !too_long;
+    return !too_long && !hit_damage(decoder);
 }
 
 // Into the buffer, if no source holds it (the library would refuse) and the library takes

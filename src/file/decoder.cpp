@@ -93,7 +93,12 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     zend_string *out = zend_string_safe_alloc(static_cast<size_t>(frames), frame_bytes, 0, 0);
     decoder->busy = true;
     sf_count_t got = decode(*decoder, ZSTR_VAL(out), frames);
+    bool damage = got < frames && !decoder->damaged && hit_damage(*decoder);
+    decoder->damaged = decoder->damaged || damage;
     end_busy(decoder);
+    if (damage) {  // the frames before it are returned all the same
+        warn("Unable to read file.");
+    }
     if (got <= 0) {
         zend_string_efree(out);
         return ZSTR_EMPTY_ALLOC();

@@ -20,6 +20,7 @@ struct Decoder {
     uint32_t frame_bytes;  // of what reads give
     bool floats;
     bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
+    bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
     bool busy;   // inside libsndfile, which a stream wrapper's code must not close under it
     bool ended;  // the handle ended while busy: freed once the call is done
 };
@@ -33,6 +34,9 @@ void close_decoder(Decoder &decoder);
 
 // Up to frames whole frames into to, in the decoder's format: the count read, 0 at the end.
 sf_count_t decode(Decoder &decoder, void *to, sf_count_t frames);
+
+// Whether the file ended early at damage (a cut, a corrupt frame) rather than at its end.
+inline bool hit_damage(const Decoder &decoder) { return sf_error(decoder.file) != SF_ERR_NO_ERROR; }
 
 zend_result register_decoder_type(int module_number);
 
