@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 041ce6d39c721d6fc6ead63db48511794c74cc5f */
+ * Stub hash: 0f94e650d7cba671fa7ee117f7b01f418d07c6e8 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

@@ -2370,7 +2370,9 @@ function sondrix_decoder_open($file, bool $float = false) {}
 function sondrix_decoder_info($decoder): array {}
 
 /**
- * Up to $frames whole frames, "" at the end. Warns "Invalid frame count." below 1.
+ * Up to $frames whole frames, "" at the end. Warns "Invalid frame count." below 1, and
+ * "Unable to read file." once where libsndfile stops at damage (a cut or corrupt file),
+ * after returning every frame before it.
  *
  * @param resource $decoder
  */

@@ -6,6 +6,7 @@ error_reporting=E_ALL
 <?php
 // SONDRIX_FUZZ_SEEDS sets the number of seeds (scripts/test --seeds N); the calls per seed
 // stay the same, so a long run is only more of them.
+require __DIR__ . '/../helpers.inc';
 require __DIR__ . '/../capture/capture.inc';
 capture_from_file(str_repeat("\x10\x20", 8000), 'null,alsa');   // outputs on the null driver, an input from a file
 
@@ -21,10 +22,24 @@ final class FuzzThrow extends Exception {}
 
 $kinds = ['Sondrix(Device)' => 'device', 'Sondrix(Context)' => 'context', 'Sondrix(Buffer)' => 'buffer',
           'Sondrix(Source)' => 'source', 'Sondrix(Effect)' => 'effect', 'Sondrix(Filter)' => 'filter',
-          'Sondrix(EffectSlot)' => 'slot', 'Sondrix(Capture)' => 'capture'];
+          'Sondrix(EffectSlot)' => 'slot', 'Sondrix(Capture)' => 'capture', 'Sondrix(Decoder)' => 'decoder',
+          'Sondrix(Encoder)' => 'encoder'];
 $release = ['device' => 'sondrix_device_close', 'context' => 'sondrix_context_destroy', 'buffer' => 'sondrix_buffer_destroy',
             'source' => 'sondrix_source_destroy', 'effect' => 'sondrix_effect_destroy', 'filter' => 'sondrix_filter_destroy',
-            'slot' => 'sondrix_slot_destroy', 'capture' => 'sondrix_capture_close'];
+            'slot' => 'sondrix_slot_destroy', 'capture' => 'sondrix_capture_close', 'decoder' => 'sondrix_decoder_close',
+            'encoder' => 'sondrix_encoder_close'];
+// Files for the file functions: a small WAV to read, a scratch folder to write in. Streams
+// they get are memory streams: standard input would be read to its end.
+$files = scratch_dir('fuzz');
+$sound = "$files/in.wav";
+file_put_contents($sound, "RIFF" . pack('V', 36 + 400) . "WAVEfmt " . pack('VvvVVvv', 16, 1, 2, 8000, 32000, 4, 16)
+    . 'data' . pack('V', 400) . str_repeat(" 0@", 100));
+function any_file(): mixed
+{
+    global $files, $sound;
+    return pick([$sound, $sound, "$files/none.wav", $files, '', fopen('php://memory', 'w+'), 5,
+                 "$files/out" . mt_rand(0, 3) . '.' . pick(['wav', 'flac', 'ogg'])]);
+}
 $codes = array_values(array_unique(array_values(get_defined_constants(true)['Sondrix functions'])));
 $functions = get_extension_funcs('Sondrix functions');
 // Every message that the module may warn with is one that the reference documents.
@@ -141,6 +156,22 @@ for ($seed = 1; $seed <= $seeds; $seed++) {
             $a = [pick([22050, 44100, 48000, 7999]), pick([ALC_MONO_SOFT, ALC_STEREO_SOFT, ALC_5POINT1_SOFT, 0]),
                   pick([ALC_SHORT_SOFT, ALC_FLOAT_SOFT, ALC_UNSIGNED_BYTE_SOFT, 0])];
         }
+        if (in_array($f, ['sondrix_decoder_open', 'sondrix_encoder_open']) && $n >= 1) {
+            $a[0] = any_file();
+        }
+        if ($f === 'sondrix_buffer_load' && $n >= 2) {
+            $a[1] = any_file();
+        }
+        if ($f === 'sondrix_encoder_open' && $n >= 3 && mt_rand(0, 2)) {
+            $a[1] = pick(['wav', 'flac', 'aiff', 'caf', 'ogg', 'opus', 'mp3', 'WAV', '']);
+            $a[2] = pick([8000, 44100, 48000, 0, -1, 7999, PHP_INT_MAX]);
+        }
+        if ($f === 'sondrix_decoder_read' && $n >= 2) {
+            $a[1] = pick([0, 1, 64, 4096, -1, PHP_INT_MAX, PHP_INT_MIN, '12', 1.5]);
+        }
+        if ($f === 'sondrix_device_render_to' && $n >= 3) {
+            $a[2] = pick([0, 1, 64, 4096, -1, PHP_INT_MIN, '12', 1.5]);
+        }
         if ($f === 'sondrix_capture_open') {
             $a = [pick([null, 'no such input']), pick([8000, 44100, 1]), pick([AL_FORMAT_MONO16, AL_FORMAT_STEREO8, 0]),
                   pick([1, 100, 8000, 0, -1, PHP_INT_MAX])];
@@ -228,6 +259,7 @@ $missed = array_diff($functions, array_keys($called));
 echo 'every function called: ', $missed ? 'no, not ' . implode(', ', $missed) : 'yes', "\n";
 echo 'outcomes seen: ', implode(', ', array_keys(array_filter($outcomes))), "\n";
 echo $faults ? implode("\n", $faults) : 'no fault', "\n";
+remove_tree($files);
 ?>
 --EXPECT--
 every function called: yes
