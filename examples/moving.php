@@ -2,11 +2,11 @@
 /**
  * A source that moves over time: a tone passes the listener from left to right at
  * 10 m/s, 1 m in front, with its velocity set so that the library applies Doppler.
- *   php moving.php [--out FILE.wav]
+ *   php moving.php [--out FILE]
  */
 require_once __DIR__ . '/output.php';
 
-[$options] = example_options('php moving.php [--out FILE.wav]', ['out']);
+[$options] = example_options('php moving.php [--out FILE]', ['out']);
 $out = example_output('moving.wav', $options['out'] ?? null);
 
 $rate = 22050;

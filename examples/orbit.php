@@ -2,17 +2,17 @@
 /**
  * Sondrix demo: a sound circles the listener.
  *
- *   php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]
+ *   php orbit.php [--seconds N] [--out FILE] [SOUND]
  *
  * Plays on the default output device. Where none can play (a headless server), or with
- * --out, it renders the scene into memory through a loopback device, far faster than
- * real time, writes the WAV and shows the loudness of each channel over the turn; with
- * sox installed it also draws a spectrogram PNG beside it.
+ * --out, it renders the scene through a loopback device straight into the file (.wav,
+ * .flac, .aiff, .caf, .ogg, .opus or .mp3), far faster than real time and in flat memory
+ * however long, and shows the loudness of each channel over the turn; with sox installed
+ * it also draws a spectrogram PNG beside it. SOUND: any file libsndfile reads.
  */
-require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options('php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]', ['seconds', 'out'], ['seconds'], 0, 1);
+[$options, $rest] = example_options('php orbit.php [--seconds N] [--out FILE] [SOUND]', ['seconds', 'out'], ['seconds'], 0, 1);
 $seconds = (float) ($options['seconds'] ?? 4.0);
 $input = $rest[0] ?? null;
 
@@ -23,12 +23,12 @@ if (!($seconds > 0 && $seconds <= 3600)) {
     example_exit("orbit: --seconds takes a number of seconds up to an hour", 2);
 }
 
-// The sound: a WAV file given on the command line (checked before any output is opened),
-// or a phrase made here.
+// The sound: a file given on the command line (checked before any output is opened), or a
+// phrase made here.
 if ($input !== null) {
-    $wav = example_wav($input);
-    if ($wav['channels'] !== 1) {
-        echo "Note: $input is stereo; the library places only mono sounds in space.\n";
+    $sound = example_sound($input);
+    if ($sound['channels'] !== 1) {
+        echo "Note: $input is not mono; the library places only mono sounds in space.\n";
     }
 } else {
     $rate = 44100;
@@ -40,12 +40,13 @@ if ($input !== null) {
             $pcm .= pack('v', (int) (12000 * $envelope * sin(2 * M_PI * $note * $i / $rate)) & 0xFFFF);
         }
     }
-    $wav = ['format' => AL_FORMAT_MONO16, 'data' => $pcm, 'frequency' => $rate];
 }
 $out = example_output('orbit.wav', $options['out'] ?? null);
-$buffer = sondrix_buffer_create();
-if (!sondrix_buffer_data($buffer, $wav['format'], $wav['data'], $wav['frequency'])) {
-    exit(1);   // the module has said why
+if ($input !== null) {
+    $buffer = example_buffer($sound);
+} else {
+    $buffer = sondrix_buffer_create();
+    sondrix_buffer_data($buffer, AL_FORMAT_MONO16, $pcm, $rate);
 }
 
 $source = sondrix_source_create();
@@ -77,30 +78,32 @@ sondrix_source_destroy($source);
 sondrix_buffer_destroy($buffer);
 $out->close();
 
-if ($out->wav !== null) {
-    $rendered = wav_load($out->wav);
-    echo "Loudness by channel over the turn (L | R):\n";
-    $samples = unpack('v*', $rendered['data']);
-    $frames = intdiv(count($samples), 2);
+if ($out->file !== null) {
+    // Read back in pieces, so that an hour's file takes no more memory than a second's.
+    $decoder = sondrix_decoder_open($out->file);
+    $frames = max(1, sondrix_decoder_info($decoder)['frames']);
     $parts = 8;
-    for ($p = 0; $p < $parts; $p++) {
-        $sum = [0.0, 0.0];
-        $from = intdiv($frames * $p, $parts);
-        $to = intdiv($frames * ($p + 1), $parts);
-        for ($f = $from; $f < $to; $f++) {
-            for ($ch = 0; $ch < 2; $ch++) {
-                $v = $samples[2 * $f + $ch + 1];
-                $v = $v >= 0x8000 ? $v - 0x10000 : $v;
-                $sum[$ch] += $v * $v;
-            }
+    $sums = array_fill(0, $parts, [0.0, 0.0]);
+    $counts = array_fill(0, $parts, 0);
+    $at = 0;
+    while (($pcm = sondrix_decoder_read($decoder, 65536)) !== '') {
+        foreach (array_chunk(unpack('s*', $pcm), 2) as [$l, $r]) {
+            $p = min($parts - 1, intdiv($at++ * $parts, $frames));
+            $sums[$p][0] += $l * $l;
+            $sums[$p][1] += $r * $r;
+            $counts[$p]++;
         }
-        $rms = array_map(fn($s) => sqrt($s / max(1, $to - $from)) / 32768, $sum);
+    }
+    sondrix_decoder_close($decoder);
+    echo "Loudness by channel over the turn (L | R):\n";
+    foreach ($sums as $p => $sum) {
+        $rms = array_map(fn($s) => sqrt($s / max(1, $counts[$p])) / 32768, $sum);
         printf("  %4.1f s  %20s | %-20s\n", $p * $seconds / $parts,
             str_repeat('#', (int) round($rms[0] * 80)), str_repeat('#', (int) round($rms[1] * 80)));
     }
     if (trim((string) shell_exec('command -v sox 2>/dev/null')) !== '') {
-        $png = preg_replace('/\.wav$/i', '', $out->wav) . '.png';
-        exec('sox ' . escapeshellarg($out->wav) . ' -n rate 4k spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
+        $png = preg_replace('/\.[a-z0-9]+$/i', '', $out->file) . '.png';
+        exec('sox ' . escapeshellarg($out->file) . ' -n rate 4k spectrogram -t ' . escapeshellarg('Sondrix orbit: left above, right below')
             . ' -o ' . escapeshellarg($png) . ' 2>&1', $output, $status);
         echo $status === 0 ? "Spectrogram: $png\n" : "sox could not draw the spectrogram\n";
     }

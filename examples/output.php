@@ -2,14 +2,14 @@
 /**
  * Where the examples' sound goes. With a sound card: the default output device, in real
  * time. Headless, or when asked for a file: a loopback device, whose mix the example
- * renders into a WAV as its scene advances, far faster than real time.
+ * renders straight into a sound file as its scene advances, far faster than real time.
+ * The file's name says its type: .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3.
  *
  *   $out = example_output('orbit.wav', $options['out'] ?? null);
  *   ...set up sources...
  *   $out->advance(0.25);    // a quarter of a second passes: slept, or rendered
- *   $out->close();          // completes the WAV and says how fast it rendered
+ *   $out->close();          // finishes the file and says how fast it rendered
  */
-require_once __DIR__ . '/wav.php';
 
 final class ExampleOutput
 {
@@ -17,26 +17,32 @@ final class ExampleOutput
     public $device;
     /** @var resource a "Sondrix(Context)" handle, current */
     public $context;
-    private ?array $writer = null;
+    /** @var resource|null a "Sondrix(Encoder)" handle */
+    private $encoder = null;
     private float $time = 0.0;
     private float $rendering = 0.0;
+    public readonly int $rate;
 
     /**
-     * @param ?string $wav where to render; null plays on the default device
+     * @param ?string $file where to render; null plays on the default device
      * @param array $attributes context attributes, e.g. [ALC_HRTF_SOFT => true]
      */
-    public function __construct(public readonly ?string $wav, public readonly int $rate = 44100, array $attributes = [],
-                                $device = null)
+    public function __construct(public readonly ?string $file, int $rate = 44100, array $attributes = [], $device = null)
     {
-        $this->device = $device ?? ($wav === null ? sondrix_device_open() : sondrix_device_open_loopback($rate));
+        $type = $file === null ? null : example_file_type($file);
+        $this->rate = $type === 'opus' ? 48000 : $rate;   // the rates Opus takes: 48000 for music
+        if ($file !== null) {
+            $this->encoder = @sondrix_encoder_open($file, $type, $this->rate, 2, ALC_SHORT_SOFT);
+            if ($this->encoder === false) {
+                example_exit("$file: " . example_warning(), 1);
+            }
+        }
+        $this->device = $device ?? ($file === null ? sondrix_device_open() : sondrix_device_open_loopback($this->rate));
         if ($this->device === false) {
             exit(1);   // the module has said why
         }
         $this->context = sondrix_context_create($this->device, $attributes);
         sondrix_context_current($this->context);
-        if ($wav !== null) {
-            $this->writer = wav_writer_open($wav, $rate, 2, ALC_SHORT_SOFT);
-        }
     }
 
     /** Seconds of the scene so far. */
@@ -45,30 +51,43 @@ final class ExampleOutput
         return $this->time;
     }
 
-    /** Lets $seconds of the scene pass: rendered into the WAV, or waited on the device. */
+    /** Lets $seconds of the scene pass: rendered into the file, or waited on the device. */
     public function advance(float $seconds): void
     {
         $frames = (int) round(($this->time + $seconds) * $this->rate) - (int) round($this->time * $this->rate);
         $this->time += $seconds;
-        if ($this->writer === null) {
+        if ($this->encoder === null) {
             usleep((int) ($seconds * 1e6));
         } elseif ($frames > 0) {
             $start = hrtime(true);
-            $pcm = sondrix_device_render($this->device, $frames);
+            if (!@sondrix_device_render_to($this->device, $this->encoder, $frames)) {
+                example_exit("$this->file: " . example_warning(), 1);
+            }
             $this->rendering += (hrtime(true) - $start) / 1e9;
-            wav_writer_append($this->writer, $pcm);
         }
     }
 
-    /** Closes the device; for a render, completes the WAV and reports the speed. */
+    /** Ends the example with one line, taking away the file it was rendering. */
+    public function abandon(string $why): never
+    {
+        if ($this->encoder !== null) {
+            @sondrix_encoder_close($this->encoder);
+            @unlink($this->file);
+        }
+        example_exit($why, 1);
+    }
+
+    /** Closes the device; for a render, finishes the file and reports the speed. */
     public function close(): void
     {
         sondrix_context_destroy($this->context);
         sondrix_device_close($this->device);
-        if ($this->writer !== null) {
-            wav_writer_close($this->writer);
+        if ($this->encoder !== null) {
+            if (!@sondrix_encoder_close($this->encoder)) {
+                example_exit("$this->file: " . example_warning(), 1);
+            }
             printf("Rendered %.2f s of audio to %s in %.3f s: %s times faster than real time\n", $this->time,
-                $this->wav, $this->rendering, number_format($this->time / max($this->rendering, 1e-9)));
+                $this->file, $this->rendering, number_format($this->time / max($this->rendering, 1e-9)));
         }
     }
 }
@@ -83,11 +102,11 @@ function example_output(string $default_wav, ?string $out = null, int $rate = 44
     if ($out === null && example_device_likely() && ($device = @sondrix_device_open()) !== false) {
         return new ExampleOutput(null, $rate, $attributes, $device);
     }
-    $wav = $out ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/' . $default_wav;
+    $file = $out ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/' . $default_wav;
     if ($out === null) {
-        echo "No audio device here: rendering to $wav\n";
+        echo "No audio device here: rendering to $file\n";
     }
-    return new ExampleOutput($wav, $rate, $attributes);
+    return new ExampleOutput($file, $rate, $attributes);
 }
 
 /**
@@ -150,31 +169,51 @@ function example_options(string $usage, array $names, array $numeric = [], int $
     return [$options, $rest];
 }
 
-/**
- * A WAV file that the library can play, or the example's end with one line that says
- * why not: a WAV that wav_load() cannot read, or a rate that buffers do not take.
- * @return array{format: int, data: string, frequency: int, channels: int, bits: int, float: bool}
- */
-function example_wav(string $path, bool $mono = false): array
+/** The encoder's type for a file name's extension, or the example's end with one line. */
+function example_file_type(string $path): string
 {
-    try {
-        $wav = wav_load($path);
-    } catch (WavException $e) {
-        example_exit($e->getMessage(), 1);
+    $types = ['wav' => 'wav', 'flac' => 'flac', 'aiff' => 'aiff', 'aif' => 'aiff', 'caf' => 'caf', 'ogg' => 'ogg',
+              'oga' => 'ogg', 'opus' => 'opus', 'mp3' => 'mp3'];
+    $type = $types[strtolower(pathinfo($path, PATHINFO_EXTENSION))] ?? null;
+    if ($type === null) {
+        example_exit("$path: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3", 2);
     }
-    example_check_wav($wav, $path, $mono);
-    return $wav;
+    return $type;
 }
 
-/** Ends the example with one line if buffers cannot take the WAV's samples. */
-function example_check_wav(array $wav, string $path, bool $mono = false): void
+/** The module's last warning, without the function's name: the reason of a refusal. */
+function example_warning(): string
 {
-    if ($wav['frequency'] < 8000 || $wav['frequency'] > 48000) {
-        example_exit("$path: {$wav['frequency']} Hz; buffers take 8000 to 48000 Hz", 1);
+    return preg_replace('/^\w+\(\): /', '', error_get_last()['message'] ?? 'failed');
+}
+
+/**
+ * What a sound file holds, or the example's end with one line that says why it cannot
+ * play: libsndfile reads no sound there, or a layout the library does not take.
+ * @return array{path: string, frequency: int, channels: int, frames: int, format: int, seconds: float}
+ */
+function example_sound(string $path, bool $mono = false): array
+{
+    $decoder = @sondrix_decoder_open($path);
+    if ($decoder === false) {
+        example_exit("$path: " . example_warning(), 1);
     }
-    if ($mono && $wav['channels'] !== 1) {
-        example_exit("$path: stereo; only a mono sound can be placed around the listener", 1);
+    $info = sondrix_decoder_info($decoder);
+    sondrix_decoder_close($decoder);
+    if ($mono && $info['channels'] !== 1) {
+        example_exit("$path: {$info['channels']} channels; only a mono sound can be placed around the listener", 1);
     }
+    return ['path' => $path, 'seconds' => max(0, $info['frames']) / $info['frequency']] + $info;
+}
+
+/** A buffer holding the whole sound, in the current context, or the example's end. */
+function example_buffer(array $sound)
+{
+    $buffer = sondrix_buffer_create();
+    if (!@sondrix_buffer_load($buffer, $sound['path'])) {
+        example_exit("{$sound['path']}: " . example_warning(), 1);
+    }
+    return $buffer;
 }
 
 /** Ends the example with a message: on standard error under the CLI, in the page otherwise. */

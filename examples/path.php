@@ -1,11 +1,11 @@
 <?php
 /**
  * A sound that follows a path: a buzz flies through waypoints around the listener,
- * moving in straight lines between them.   php path.php [--out FILE.wav]
+ * moving in straight lines between them.   php path.php [--out FILE]
  */
 require_once __DIR__ . '/output.php';
 
-[$options] = example_options('php path.php [--out FILE.wav]', ['out']);
+[$options] = example_options('php path.php [--out FILE]', ['out']);
 $out = example_output('path.wav', $options['out'] ?? null);
 
 $rate = 22050;

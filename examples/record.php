@@ -1,30 +1,30 @@
 <?php
 /**
- * Records from the default input device into a WAV, showing the level as it goes.
+ * Records from the default input device into a sound file, showing the level as it goes.
  *
- *   php record.php [--seconds N] OUT.wav
+ *   php record.php [--seconds N] OUT
  *
- * 16-bit mono at 44100 Hz, 5 s by default.
+ * 16-bit mono at 44100 Hz (48000 Hz for Opus), 5 s by default; OUT's name says the type:
+ * .wav, .flac, .ogg, .opus, .mp3, …
  */
-require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-$usage = 'php record.php [--seconds N] OUT.wav';
+$usage = 'php record.php [--seconds N] OUT';
 [$options, $rest] = example_options($usage, ['seconds'], ['seconds'], 1, 1);
 $seconds = (float) ($options['seconds'] ?? 5.0);
 $path = $rest[0] ?? null;
 if ($path === null || !($seconds > 0 && $seconds <= 3600)) {
     example_exit("usage: $usage", 2);
 }
-$rate = 44100;
+$type = example_file_type($path);
+$rate = $type === 'opus' ? 48000 : 44100;
 $capture = example_device_likely(true) ? @sondrix_capture_open(null, $rate, AL_FORMAT_MONO16, $rate) : false;
 if ($capture === false) {
     example_exit('No input device here: nothing to record from.');
 }
-try {
-    $wav = wav_writer_open($path, $rate, 1, ALC_SHORT_SOFT);
-} catch (WavException $e) {
-    example_exit($e->getMessage());
+$wav = @sondrix_encoder_open($path, $type, $rate, 1, ALC_SHORT_SOFT);
+if ($wav === false) {
+    example_exit("$path: " . example_warning(), 1);
 }
 $total = (int) round($seconds * $rate);
 $step = intdiv($rate, 10);   // a level line every 0.1 s of sound
@@ -36,7 +36,9 @@ while ($done < $total) {
         continue;
     }
     $pcm = sondrix_capture_read($capture, min($step, $total - $done));
-    wav_writer_append($wav, $pcm);
+    if (!@sondrix_encoder_write($wav, $pcm)) {
+        example_exit("$path: " . example_warning(), 1);
+    }
     $done += strlen($pcm) >> 1;
     $sum = 0.0;
     foreach (unpack('s*', $pcm) as $v) {
@@ -48,5 +50,7 @@ while ($done < $total) {
 }
 sondrix_capture_stop($capture);
 sondrix_capture_close($capture);
-wav_writer_close($wav);
+if (!@sondrix_encoder_close($wav)) {
+    example_exit("$path: " . example_warning(), 1);
+}
 printf("Recorded %.1f s to %s\n", $done / $rate, $path);

@@ -1,18 +1,22 @@
 <?php
 /**
  * The same phrase dry, in a small room and in a concert hall, one after the other, into
- * one WAV, with the reverb tail measured for each.
+ * one file, with the reverb tail measured for each.
  *
- *   php room.php [OUT.wav]          (default room.wav)
+ *   php room.php [OUT]          (default room.wav; .flac, .ogg, .mp3, … by its name)
  *
  * Rendered through a loopback device, in float, far faster than real time.
  */
-require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-[, $rest] = example_options('php room.php [OUT.wav]', [], [], 0, 1);
+[, $rest] = example_options('php room.php [OUT]', [], [], 0, 1);
 $path = $rest[0] ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/room.wav';
-$rate = 44100;
+$type = example_file_type($path);
+$rate = $type === 'opus' ? 48000 : 44100;
+$writer = @sondrix_encoder_open($path, $type, $rate, 2, ALC_FLOAT_SOFT);
+if ($writer === false) {
+    example_exit("$path: " . example_warning(), 1);
+}
 $device = sondrix_device_open_loopback($rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT);
 $context = sondrix_context_create($device);
 sondrix_context_current($context);
@@ -43,7 +47,6 @@ $tail = function (string $render) use ($rate, $phrase): float {
     return max(0.0, ($last + 1) / 100 - $phrase);
 };
 
-$writer = wav_writer_open($path, $rate, 2, ALC_FLOAT_SOFT);
 $started = hrtime(true);
 foreach (['dry' => null, 'a small room' => 'room', 'a concert hall' => 'concerthall'] as $where => $preset) {
     $source = sondrix_source_create();
@@ -58,10 +61,14 @@ foreach (['dry' => null, 'a small room' => 'room', 'a concert hall' => 'concerth
     }
     sondrix_source_play($source);
     $render = sondrix_device_render($device, 3 * $rate);   // 3 s for each
-    wav_writer_append($writer, $render);
+    if (!@sondrix_encoder_write($writer, $render)) {
+        example_exit("$path: " . example_warning(), 1);
+    }
     printf("%-15s tail %.2f s after the phrase\n", $where, $tail($render));
     sondrix_source_destroy($source);   // its slot goes with its last send
     $effect = $slot = null;
 }
-wav_writer_close($writer);
+if (!@sondrix_encoder_close($writer)) {
+    example_exit("$path: " . example_warning(), 1);
+}
 printf("Wrote 9.0 s to %s in %.3f s\n", $path, (hrtime(true) - $started) / 1e9);

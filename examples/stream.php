@@ -1,59 +1,47 @@
 <?php
 /**
- * Streams a WAV of any length through a few small queued buffers, reading the file as it
- * plays: memory stays small, whatever the file's size.
+ * Streams a sound file of any length through a few small queued buffers, decoding it as
+ * it plays: memory stays small, whatever the file's size.
  *
- *   php stream.php [--out FILE.wav] SOUND.wav
+ *   php stream.php [--out FILE] SOUND
  *
- * SOUND.wav: 8 or 16-bit PCM, or 32-bit float, mono or stereo, 8000 to 48000 Hz. Plays on
- * the default device; headless, or with --out, renders into FILE.wav (default stream.wav).
+ * SOUND: any file libsndfile reads (WAV, FLAC, Ogg, MP3, …) with 1, 2, 4, 6, 7 or 8
+ * channels. Plays on the default device; headless, or with --out, renders into FILE
+ * (default stream.wav; its name says the type).
  */
-require_once __DIR__ . '/wav.php';
 require_once __DIR__ . '/output.php';
 
-$usage = 'php stream.php [--out FILE.wav] SOUND.wav';
+$usage = 'php stream.php [--out FILE] SOUND';
 [$options, $rest] = example_options($usage, ['out'], [], 1, 1);
 $input = $rest[0] ?? null;
 if ($input === null) {
     example_exit("usage: $usage", 2);
 }
-
-// The header and where the samples are, without reading them.
-$file = @fopen($input, 'rb');
-if ($file === false) {
-    example_exit("$input: cannot be read");
+$decoder = @sondrix_decoder_open($input);
+if ($decoder === false) {
+    example_exit("$input: " . example_warning(), 1);
 }
-$head = fread($file, 4096);
-try {
-    // Parse the header with one frame's worth of data standing in for the samples.
-    $at = strpos($head, 'data');
-    if ($at === false) {
-        throw new WavException("$input: no 'data' chunk in the first 4 KiB");
-    }
-    $bytes = unpack('V', $head, $at + 4)[1];
-    $probe = substr($head, 0, $at) . 'data' . pack('V', 8) . str_repeat("\0", 8);
-    $wav = wav_parse(substr_replace($probe, pack('V', strlen($probe) - 8), 4, 4), $input);
-} catch (WavException $e) {
-    example_exit($e->getMessage());
+$info = sondrix_decoder_info($decoder);
+if ($info['frequency'] < 8000 || $info['frequency'] > 48000) {   // what sondrix_buffer_data takes
+    example_exit("$input: {$info['frequency']} Hz; streamed buffers take 8000 to 48000 Hz", 1);
 }
-example_check_wav($wav, $input);
-fseek($file, $at + 8);
-$frame = $wav['channels'] * $wav['bits'] / 8;
-$piece = intdiv($wav['frequency'] / 10, 1) * $frame;   // 0.1 s a buffer
+$piece = intdiv($info['frequency'], 10);   // 0.1 s a buffer
 $out = example_output('stream.wav', $options['out'] ?? null);
 
-$source = sondrix_source_create();
-$left = $bytes;
-$read = function () use ($file, &$left, $piece, $frame): string {
-    $data = $left > 0 ? (string) fread($file, min($piece, $left)) : '';
-    $data = substr($data, 0, strlen($data) - strlen($data) % $frame);   // whole frames only
-    $left -= strlen($data);
-    return $data;
+// The next piece, or "" at the end; a file cut short ends the example with one line.
+$read = function () use ($decoder, $piece, $input, $out): string {
+    error_clear_last();
+    $pcm = @sondrix_decoder_read($decoder, $piece);
+    if (error_get_last() !== null) {
+        $out->abandon("$input: " . example_warning() . ' It is cut short or damaged.');
+    }
+    return $pcm;
 };
+$source = sondrix_source_create();
 $buffers = [];
 for ($i = 0; $i < 4 && ($data = $read()) !== ''; $i++) {   // four buffers in flight
     $buffers[] = $b = sondrix_buffer_create();
-    if (!sondrix_buffer_data($b, $wav['format'], $data, $wav['frequency'])) {
+    if (!sondrix_buffer_data($b, $info['format'], $data, $info['frequency'])) {
         exit(1);   // the module has said why
     }
 }
@@ -63,15 +51,15 @@ if (!$buffers) {
 sondrix_source_queue($source, ...$buffers);
 unset($buffers, $b);   // the queue holds them now
 sondrix_source_play($source);
-printf("Streaming %s: %.2f s, %d Hz, %s, %d KiB of samples through 4 buffers of %d KiB\n", $input,
-    $bytes / $frame / $wav['frequency'], $wav['frequency'], $wav['channels'] === 1 ? 'mono' : 'stereo',
-    $bytes >> 10, $piece >> 10);
+printf("Streaming %s: %s, %s, %d Hz, %d channel%s, through 4 buffers of 0.1 s\n", $input,
+    $info['frames'] >= 0 ? sprintf('%.2f s', $info['frames'] / $info['frequency']) : 'length unknown',
+    $info['codec'], $info['frequency'], $info['channels'], $info['channels'] === 1 ? '' : 's');
 $peak = 0;
 while (sondrix_source_get($source, AL_SOURCE_STATE) === AL_PLAYING) {
     $out->advance(0.05);
     foreach (sondrix_source_unqueue($source) as $b) {   // refill what has been played
         if (($data = $read()) !== '') {
-            sondrix_buffer_data($b, $wav['format'], $data, $wav['frequency']);
+            sondrix_buffer_data($b, $info['format'], $data, $info['frequency']);
             sondrix_source_queue($source, $b);
         }
     }

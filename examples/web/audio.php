@@ -1,10 +1,11 @@
 <?php
-// The scene as a WAV, for the page's <audio> element: audio.php?path=circle&hrtf=1&room=none&seconds=4
+// The scene as a sound file, for the page's <audio> element:
+// audio.php?path=circle&hrtf=1&room=none&seconds=4&format=opus (wav, opus or mp3)
 require __DIR__ . '/scene.php';
 
 $scene = scene_from_request();
-$wav = scene_wav(scene_render($scene));
-header('Content-Type: audio/wav');
-header('Content-Length: ' . strlen($wav));
+$file = scene_file($scene);
+header('Content-Type: ' . SCENE_FORMATS[$scene['format']]['mime']);
+header('Content-Length: ' . strlen($file));
 header('Cache-Control: no-store');
-echo $wav;
+echo $file;

@@ -3,8 +3,8 @@
  * A page that renders a sound moving round the listener, on the server, per request:
  *   php -d extension=sondrix.so -S 127.0.0.1:8000 -t examples/web
  * then open http://127.0.0.1:8000/. Under php-fpm, serve this folder like any other.
- * The visitor picks a path, HRTF on or off, and a room; the page plays the WAV that
- * audio.php renders and shows the loudness of each ear over time.
+ * The visitor picks a path, HRTF on or off, a room and a file type (WAV, Opus, MP3); the
+ * page plays the file that audio.php renders and shows the loudness of each ear over time.
  */
 require __DIR__ . '/scene.php';
 
@@ -60,11 +60,12 @@ header('Content-Type: text/html; charset=utf-8');
   <label>Path <select name="path"><?= $options(SCENE_PATHS, $scene['path']) ?></select></label>
   <label><input type="hidden" name="hrtf" value="0"><input type="checkbox" name="hrtf" value="1"<?= $scene['hrtf'] ? ' checked' : '' ?>> HRTF (binaural)</label>
   <label>Room <select name="room"><?= $options(SCENE_ROOMS, $scene['room']) ?></select></label>
+  <label>File <select name="format"><?= $options(array_map(fn($f) => $f['label'], SCENE_FORMATS), $scene['format']) ?></select></label>
   <label>Seconds <input type="number" name="seconds" min="1" max="<?= SCENE_MAX_SECONDS ?>" step="0.5" value="<?= $h((string) $scene['seconds']) ?>"></label>
   <button type="submit">Render</button>
 </form>
 <?php if ($loudness !== null): ?>
-<audio id="scene" controls preload="auto" src="audio.php?<?= $h(http_build_query(['path' => $scene['path'], 'hrtf' => (int) $scene['hrtf'], 'room' => $scene['room'], 'seconds' => $scene['seconds']])) ?>"></audio>
+<audio id="scene" controls preload="auto" src="audio.php?<?= $h(http_build_query(['path' => $scene['path'], 'hrtf' => (int) $scene['hrtf'], 'room' => $scene['room'], 'seconds' => $scene['seconds'], 'format' => $scene['format']])) ?>"></audio>
 <p>Loudness of each ear, every 0.1 s:</p>
 <?= loudness_svg($loudness) ?>
 <?php endif; ?>

@@ -6,7 +6,7 @@ examples/record.php records what the input gives into a WAV, byte for byte, prin
 <?php
 require __DIR__ . '/../helpers.inc';
 require __DIR__ . '/capture.inc';
-require __DIR__ . '/../../examples/wav.php';
+require_once __DIR__ . '/../helpers.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $script = realpath(__DIR__ . '/../../examples/record.php');
 // 1 s of a 441 Hz tone at half scale, then silence: the level falls.
@@ -26,7 +26,7 @@ $run = function (array $env, string ...$args) use ($module, $script) {
 $env = ['HOME' => getenv('HOME'), 'ALSOFT_CONF' => getenv('ALSOFT_CONF'), 'PATH' => getenv('PATH')];
 $out = $run($env, '--seconds', '0.8', "$dir/rec.wav");
 echo preg_replace('/^(\s*[\d.]+ s)\s+#*\s+/m', '$1 ', str_replace($dir, 'DIR', $out));
-$wav = wav_load("$dir/rec.wav");
+$wav = sound_load("$dir/rec.wav");
 printf("WAV: %d Hz, %d ch, %d bit, %s\n", $wav['frequency'], $wav['channels'], $wav['bits'],
     $wav['data'] === substr($pcm, 0, 0.8 * 44100 * 2) ? 'the input exactly' : 'OTHER BYTES');
 echo $run(['PATH' => getenv('PATH'), 'HOME' => $dir], "$dir/none.wav");
@@ -47,4 +47,4 @@ WAV: 44100 Hz, 1 ch, 16 bit, the input exactly
 exit 1
 No input device here: nothing to record from.
 exit 2
-usage: php record.php [--seconds N] OUT.wav
+usage: php record.php [--seconds N] OUT

@@ -1,5 +1,5 @@
 --TEST--
-The examples take their options before or after the other arguments, and refuse, with one line and a non-zero exit, what they cannot use: unknown options, a missing value, a WAV they cannot play
+The examples take their options before or after the other arguments, and refuse, with one line and a non-zero exit, what they cannot use: unknown options, a missing value, a file they cannot play or write
 --FILE--
 <?php
 require __DIR__ . '/../helpers.inc';
@@ -7,15 +7,19 @@ $examples = realpath(__DIR__ . '/../../examples');
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 $dir = scratch_dir('options');
 @mkdir("$dir/home/run", 0700, true);
-require_once "$examples/wav.php";
 $tone = '';
 for ($i = 0; $i < 4410; $i++) {
     $tone .= pack('v', (int) (8000 * sin($i / 5)) & 0xFFFF);
 }
-file_put_contents("$dir/mono.wav", wav_build($tone, 44100));
-file_put_contents("$dir/96k.wav", wav_build($tone, 96000));
-file_put_contents("$dir/24bit.wav", wav_build(str_repeat("\x01\x02\x03", 4410), 44100, 1, 24));
-file_put_contents("$dir/stereo.wav", wav_build($tone, 44100, 2));
+file_put_contents("$dir/mono.wav", sound_build($tone, 44100));
+file_put_contents("$dir/96k.wav", sound_build($tone, 96000));
+file_put_contents("$dir/24bit.wav", sound_build($tone, 44100, 1, 24));
+$flac = fopen("$dir/cut.flac", 'w+');
+$e = sondrix_encoder_open($flac, 'flac', 44100, 1);
+sondrix_encoder_write($e, str_repeat($tone, 10));
+sondrix_encoder_close($e);
+ftruncate($flac, intdiv(ftell($flac), 2));
+file_put_contents("$dir/stereo.wav", sound_build($tone, 44100, 2));
 
 $cases = [
     'play_wav.php SOUND --out FILE'    => ['play_wav.php', 'mono.wav', '--out', 'after.wav'],
@@ -32,7 +36,12 @@ $cases = [
     'a 24-bit WAV'                     => ['stream.php', '--out', 'x.wav', '24bit.wav'],
     'a 96 kHz WAV to stream'           => ['stream.php', '96k.wav', '--out', 'x.wav'],
     'a stereo WAV to place'            => ['binaural.php', 'stereo.wav', 'x.wav'],
-    'a file that is no WAV'            => ['orbit.php', '--out', 'x.wav', 'notes.txt'],
+    'a file that is no sound'          => ['orbit.php', '--out', 'x.wav', 'notes.txt'],
+    'a cut FLAC to stream'             => ['stream.php', '--out', 'x.wav', 'cut.flac'],
+    'an output of no known type'       => ['moving.php', '--out', 'x.xyz'],
+    'an output in no folder'           => ['moving.php', '--out', 'none/x.wav'],
+    'MP3 out'                          => ['path.php', '--out', 'path.mp3'],
+    'Opus out'                         => ['binaural.php', 'mono.wav', 'turn.opus'],
 ];
 file_put_contents("$dir/notes.txt", "not a sound\n");
 foreach ($cases as $what => $args) {
@@ -42,7 +51,7 @@ foreach ($cases as $what => $args) {
     $out = stream_get_contents($pipes[1]);
     $err = stream_get_contents($pipes[2]);
     $status = proc_close($p);
-    $written = array_values(array_diff(array_map('basename', glob("$dir/*.wav")), ['mono.wav', '96k.wav', '24bit.wav', 'stereo.wav']));
+    $written = array_values(array_diff(array_map('basename', glob("$dir/*.{wav,mp3,opus}", GLOB_BRACE)), ['mono.wav', '96k.wav', '24bit.wav', 'stereo.wav']));
     array_map('unlink', array_map(fn($f) => "$dir/$f", $written));
     @unlink("$dir/orbit.png");
     $lines = explode("\n", trim($err));
@@ -55,15 +64,20 @@ remove_tree($dir);
 play_wav.php SOUND --out FILE       exit 0, wrote after.wav
 play_wav.php --out=FILE SOUND       exit 0, wrote equals.wav
 orbit.php SOUND --seconds N --out   exit 0, wrote orbit.wav
-play_wav.php with no sound          exit 2, usage: php play_wav.php [--out FILE.wav] SOUND.wav
-play_wav.php with two               exit 2, usage: php play_wav.php [--out FILE.wav] SOUND.wav
-an unknown option                   exit 2, usage: php moving.php [--out FILE.wav]
-an option without its value         exit 2, usage: php path.php [--out FILE.wav]
-a word for a number                 exit 2, usage: php orbit.php [--seconds N] [--out FILE.wav] [SOUND.wav]
-an argument that is not taken       exit 2, usage: php moving.php [--out FILE.wav]
-room.php takes no --out             exit 2, usage: php room.php [OUT.wav]
-a 96 kHz WAV                        exit 1, 96k.wav: 96000 Hz; buffers take 8000 to 48000 Hz
-a 24-bit WAV                        exit 1, 24bit.wav: 24-bit samples; only 8 and 16 bit PCM and 32-bit float are read
-a 96 kHz WAV to stream              exit 1, 96k.wav: 96000 Hz; buffers take 8000 to 48000 Hz
-a stereo WAV to place               exit 1, stereo.wav: stereo; only a mono sound can be placed around the listener
-a file that is no WAV               exit 1, notes.txt: not a RIFF WAVE file
+play_wav.php with no sound          exit 2, usage: php play_wav.php [--out FILE] SOUND
+play_wav.php with two               exit 2, usage: php play_wav.php [--out FILE] SOUND
+an unknown option                   exit 2, usage: php moving.php [--out FILE]
+an option without its value         exit 2, usage: php path.php [--out FILE]
+a word for a number                 exit 2, usage: php orbit.php [--seconds N] [--out FILE] [SOUND]
+an argument that is not taken       exit 2, usage: php moving.php [--out FILE]
+room.php takes no --out             exit 2, usage: php room.php [OUT]
+a 96 kHz WAV                        exit 0, wrote x.wav
+a 24-bit WAV                        exit 0, wrote x.wav
+a 96 kHz WAV to stream              exit 1, 96k.wav: 96000 Hz; streamed buffers take 8000 to 48000 Hz
+a stereo WAV to place               exit 1, stereo.wav: 2 channels; only a mono sound can be placed around the listener
+a file that is no sound             exit 1, notes.txt: Unsupported file format.
+a cut FLAC to stream                exit 1, cut.flac: Unable to read file. It is cut short or damaged.
+an output of no known type          exit 2, x.xyz: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3
+an output in no folder              exit 1, none/x.wav: Unable to open file.
+MP3 out                             exit 0, wrote path.mp3
+Opus out                            exit 0, wrote turn.opus

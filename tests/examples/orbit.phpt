@@ -25,7 +25,7 @@ echo !$sox || (str_contains($printed, "Spectrogram: $png") && str_starts_with((s
     ? "draws the spectrogram where sox is\n" : $printed;
 
 // The source starts in front, passes the right ear in the first half and the left in the second.
-$all = wav_load($wav);
+$all = sound_load($wav);
 $half = intdiv(strlen($all['data']), 8);
 echo 'frames: ', strlen($all['data']) / 4, "\n";
 foreach (['first' => 0, 'second' => $half] as $which => $from) {

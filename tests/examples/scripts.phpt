@@ -31,7 +31,7 @@ file_put_contents($input, 'RIFF' . pack('V', 4 + 24 + 16 + 8 + strlen($pcm)) . '
     . 'data' . pack('V', strlen($pcm)) . $pcm);
 
 echo str_replace($dir, 'DIR', run('play_wav.php', '--out', "$dir/play.wav", $input));
-$m = measure(wav_channels(wav_load("$dir/play.wav")));
+$m = measure(wav_channels(sound_load("$dir/play.wav")));
 printf("played: %.2f s of sound at %.0f Hz on both sides: %s\n", $m['sounding'], round($m['left_hz'] / 10) * 10,
     abs($m['left'] - $m['right']) < 0.1 * $m['left'] ? 'yes' : 'no');
 echo str_replace($dir, 'DIR', run('play_wav.php', "$dir/missing.wav"));
@@ -39,7 +39,7 @@ echo run('play_wav.php');
 
 echo str_replace($dir, 'DIR', run('moving.php', '--out', "$dir/moving.wav"));
 // Left to right: the first quarter is louder on the left, the last on the right.
-$all = wav_load("$dir/moving.wav");
+$all = sound_load("$dir/moving.wav");
 $quarter = intdiv(strlen($all['data']), 16);
 $first = measure(wav_channels($all, 0, $quarter));
 $last = measure(wav_channels($all, 3 * $quarter));
@@ -47,11 +47,11 @@ echo 'moving: starts ', $first['left'] > $first['right'] ? 'left' : 'right',
      ', ends ', $last['right'] > $last['left'] ? 'right' : 'left', "\n";
 
 echo preg_replace('/^\d\.\d\d s/m', 'T', str_replace($dir, 'DIR', run('path.php', '--out', "$dir/path.wav")));
-$m = measure(wav_channels(wav_load("$dir/path.wav")));
+$m = measure(wav_channels(sound_load("$dir/path.wav")));
 printf("path: sounding %s\n", $m['sounding'] > 1.8 ? 'throughout' : sprintf('only %.2f s', $m['sounding']));
 
 echo str_replace($dir, 'DIR', run('binaural.php', $input, "$dir/binaural.wav"));
-$wav = wav_load("$dir/binaural.wav");
+$wav = sound_load("$dir/binaural.wav");
 $l = $r = 0.0;
 foreach (array_chunk(unpack('g*', $wav['data']), 2) as [$a, $b]) {
     $l += $a * $a;
@@ -64,9 +64,9 @@ echo str_replace($dir, 'DIR', run('binaural.php', "$dir/play.wav", "$dir/x.wav")
 
 // Streaming: a 3 s file through four 0.1 s buffers; the render is as long as the file.
 $long = "$dir/long.wav";
-file_put_contents($long, wav_build(tone(3.0, 330.0, 550.0), RATE, 2, 16));
+file_put_contents($long, sound_build(tone(3.0, 330.0, 550.0), RATE, 2, 16));
 echo preg_replace('/peak \d+ KiB/', 'peak N KiB', str_replace($dir, 'DIR', run('stream.php', '--out', "$dir/stream.wav", $long)));
-$m = measure(wav_channels(wav_load("$dir/stream.wav")));
+$m = measure(wav_channels(sound_load("$dir/stream.wav")));
 printf("stream: %.2f s sounding, %.0f Hz left, %.0f Hz right\n", $m['sounding'], round($m['left_hz'] / 10) * 10, round($m['right_hz'] / 10) * 10);
 echo run('stream.php');
 
@@ -77,20 +77,20 @@ echo preg_replace('/tail [\d.]+ s/', 'tail T s', str_replace($dir, 'DIR', preg_r
 [$dry, $room, $hall] = array_map('floatval', $tails[1]);
 printf("tails: dry %s, small room %s, hall %s\n", $dry < 0.05 ? 'none' : $dry, $room > $dry && $room < 1 ? 'short' : $room,
     $hall > 1.5 ? 'long' : $hall);
-$wav = wav_load("$dir/room.wav");
+$wav = sound_load("$dir/room.wav");
 printf("room.wav: %.1f s, %d bit float: %s\n", strlen($wav['data']) / 8 / $wav['frequency'], $wav['bits'], $wav['float'] ? 'yes' : 'no');
 
 remove_tree($dir);
 ?>
 --EXPECTF--
 exit 0
-Playing DIR/input.wav: 0.30 s, 44100 Hz, 16 bit, mono
+Playing DIR/input.wav: 0.30 s, 44100 Hz, Signed 16 bit PCM, 1 channel
 Rendered %f s of audio to DIR/play.wav in %f s: %s times faster than real time
 played: 0.30 s of sound at 440 Hz on both sides: yes
 exit 1
-DIR/missing.wav: cannot be read
+DIR/missing.wav: Unable to open file.
 exit 2
-usage: php play_wav.php [--out FILE.wav] SOUND.wav
+usage: php play_wav.php [--out FILE] SOUND
 exit 0
 The source went from x=-10 to x=+10 at 10 m/s
 Rendered %f s of audio to DIR/moving.wav in %f s: %s times faster than real time
@@ -106,16 +106,16 @@ exit 0
 DIR/binaural.wav: 0.30 s binaural at 44100 Hz with HRTF "%s", 1 turn, rendered in %f s (%s times real time)
 binaural: 44100 Hz, 2 ch, 32 bit float: yes, 0.30 s, both ears: yes
 exit 2
-usage: php binaural.php [--turns N] IN.wav OUT.wav
+usage: php binaural.php [--turns N] IN OUT
 exit 1
-DIR/play.wav: stereo; only a mono sound can be placed around the listener
+DIR/play.wav: 2 channels; only a mono sound can be placed around the listener
 exit 0
-Streaming DIR/long.wav: 3.00 s, 44100 Hz, stereo, 516 KiB of samples through 4 buffers of 17 KiB
+Streaming DIR/long.wav: 3.00 s, Signed 16 bit PCM, 44100 Hz, 2 channels, through 4 buffers of 0.1 s
 Played to the end; memory at its peak N KiB for a file of 516 KiB
 Rendered %f s of audio to DIR/stream.wav in %f s: %s times faster than real time
 stream: 3.00 s sounding, 330 Hz left, 550 Hz right
 exit 2
-usage: php stream.php [--out FILE.wav] SOUND.wav
+usage: php stream.php [--out FILE] SOUND
 exit 0
 dry             tail T s after the phrase
 a small room    tail T s after the phrase

@@ -65,11 +65,11 @@ path.php: 200, text/plain; charset=utf-8
 No audio device here: rendering to TMP/path.wav
 Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
 play_wav.php: 200, text/plain; charset=utf-8
-usage: php play_wav.php [--out FILE.wav] SOUND.wav
+usage: php play_wav.php [--out FILE] SOUND
 binaural.php: 200, text/plain; charset=utf-8
-usage: php binaural.php [--turns N] IN.wav OUT.wav
+usage: php binaural.php [--turns N] IN OUT
 stream.php: 200, text/plain; charset=utf-8
-usage: php stream.php [--out FILE.wav] SOUND.wav
+usage: php stream.php [--out FILE] SOUND
 == php-cgi
 orbit.php?seconds=0.5&out=%s: text/plain; charset=utf-8
 No audio device here: rendering to TMP/orbit.wav
@@ -81,9 +81,9 @@ path.php: text/plain; charset=utf-8
 No audio device here: rendering to TMP/path.wav
 Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
 play_wav.php: text/plain; charset=utf-8
-usage: php play_wav.php [--out FILE.wav] SOUND.wav
+usage: php play_wav.php [--out FILE] SOUND
 binaural.php: text/plain; charset=utf-8
-usage: php binaural.php [--turns N] IN.wav OUT.wav
+usage: php binaural.php [--turns N] IN OUT
 stream.php: text/plain; charset=utf-8
-usage: php stream.php [--out FILE.wav] SOUND.wav
+usage: php stream.php [--out FILE] SOUND
 written: moving.wav orbit.png orbit.wav path.wav

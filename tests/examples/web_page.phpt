@@ -1,5 +1,5 @@
 --TEST--
-examples/web in headless Chromium, under php -S and under php-fpm behind nginx: the form renders the scene asked for, the WAV plays in the page for its length, the picture shows the sound cross between the ears, concurrent renders are each their own, bad queries get a 400 with one line
+examples/web in headless Chromium, under php -S and under php-fpm behind nginx: the form renders the scene asked for, the WAV plays in the page for its length, so do Opus and MP3, the picture shows the sound cross between the ears, concurrent renders are each their own, bad queries get a 400 with one line
 --SKIPIF--
 <?php
 if (trim((string) shell_exec('command -v chromium')) === '') die('skip chromium is missing');
@@ -51,8 +51,23 @@ const CONCURRENT = <<<'JS'
   const alone = [];
   for (const [i, a] of asks.entries()) alone.push(await get(url(a, i)));
   return asks.map(([path, s], i) => ({s, ok: together[i].status === 200 && together[i].type === 'audio/wav',
-      length: together[i].bytes === 44 + Math.round(s * 44100) * 4, same: together[i].hash === alone[i].hash,
+      length: [44, 200].every((h, k) => k ? together[i].bytes - Math.round(s * 44100) * 4 < h : together[i].bytes - Math.round(s * 44100) * 4 >= h), same: together[i].hash === alone[i].hash,
       distinct: together.filter(t => t.hash === together[i].hash).length === 1}));
+})()
+JS;
+
+// The same 4 s scene in each file type the page offers: its type, its size, and how long it plays.
+const FORMATS = <<<'JS'
+(async () => {
+  const out = [];
+  for (const format of ['wav', 'opus', 'mp3']) {
+    const r = await fetch(`audio.php?path=circle&hrtf=1&room=none&seconds=4&format=${format}`, {cache: 'no-store'});
+    const blob = await r.blob();
+    const audio = new Audio(URL.createObjectURL(blob));
+    const duration = await new Promise(done => { audio.onloadedmetadata = () => done(audio.duration); audio.onerror = () => done(-1); });
+    out.push({format, type: r.headers.get('content-type'), bytes: blob.size, duration});
+  }
+  return out;
 })()
 JS;
 
@@ -97,6 +112,13 @@ foreach (['php -S' => 'start_php_server', 'php-fpm behind nginx' => 'start_fpm_n
             printf("at once, %.1f s: %s, %s, %s, %s\n", $c['s'], $c['ok'] ? 'a WAV' : 'NOT A WAV', $c['length'] ? 'its length' : 'WRONG LENGTH',
                    $c['same'] ? 'as alone' : 'NOT AS ALONE', $c['distinct'] ? 'its own' : 'SHARED');
         }
+        foreach ($browser->run(FORMATS) as $f) {
+            printf("format %s: %s, %s, plays for %.1f s\n", $f['format'], $f['type'],
+                   $f['bytes'] > 600000 ? 'over 600 KB' : ($f['bytes'] < 100000 ? 'under 100 KB' : "{$f['bytes']} BYTES"), $f['duration']);
+            if (getenv('SONDRIX_SHOW_SIZES')) {
+                fprintf(STDERR, "%s %d bytes\n", $f['format'], $f['bytes']);
+            }
+        }
         echo implode("\n", $browser->run(BAD)), "\n";
         echo 'console: ', json_encode($browser->console()), "\n";
     } catch (RuntimeException $e) {
@@ -123,6 +145,9 @@ at once, 2.0 s: a WAV, its length, as alone, its own
 at once, 2.5 s: a WAV, its length, as alone, its own
 at once, 3.0 s: a WAV, its length, as alone, its own
 at once, 1.0 s: a WAV, its length, as alone, its own
+format wav: audio/wav, over 600 KB, plays for 4.0 s
+format opus: audio/ogg; codecs=opus, under 100 KB, plays for 4.0 s
+format mp3: audio/mpeg, under 100 KB, plays for 4.0 s
 index?seconds=3600: 400 seconds: a number from 1 to 20
 audio.php?seconds=3600: 400 seconds: a number from 1 to 20
 index?seconds=abc: 400 seconds: a number from 1 to 20
@@ -149,6 +174,9 @@ at once, 2.0 s: a WAV, its length, as alone, its own
 at once, 2.5 s: a WAV, its length, as alone, its own
 at once, 3.0 s: a WAV, its length, as alone, its own
 at once, 1.0 s: a WAV, its length, as alone, its own
+format wav: audio/wav, over 600 KB, plays for 4.0 s
+format opus: audio/ogg; codecs=opus, under 100 KB, plays for 4.0 s
+format mp3: audio/mpeg, under 100 KB, plays for 4.0 s
 index?seconds=3600: 400 seconds: a number from 1 to 20
 audio.php?seconds=3600: 400 seconds: a number from 1 to 20
 index?seconds=abc: 400 seconds: a number from 1 to 20
