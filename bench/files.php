@@ -58,15 +58,7 @@ if (isset($options['one']) || isset($options['hour'])) {
     exit(0);
 }
 
-function instructions(array $command, string $function): int
-{
-    $out = tempnam(sys_get_temp_dir(), 'sondrix-callgrind');
-    exec(implode(' ', array_map('escapeshellarg', ['valgrind', '--tool=callgrind', '--collect-atstart=no',
-        "--toggle-collect=$function", "--callgrind-out-file=$out", ...$command])) . ' >/dev/null 2>&1', $ignored, $status);
-    preg_match('/^summary: (\d+)/m', (string) file_get_contents($out), $m);
-    unlink($out);
-    return $status === 0 && $m ? (int) $m[1] : 0;
-}
+require_once __DIR__ . '/callgrind.inc';
 
 $dir = sys_get_temp_dir() . '/sondrix-bench-files-' . getmypid();
 @mkdir($dir);

@@ -61,17 +61,7 @@ if (isset($options['scene'])) {
     exit(0);
 }
 
-// Instructions inside the render calls, counted by callgrind: exact, and the same on every
-// machine. The module's count includes its handler and the string it allocates.
-function instructions(array $command, string $function): int
-{
-    $out = tempnam(sys_get_temp_dir(), 'sondrix-callgrind');
-    exec(implode(' ', array_map('escapeshellarg', ['valgrind', '--tool=callgrind', '--collect-atstart=no',
-        "--toggle-collect=$function", "--callgrind-out-file=$out", ...$command])) . ' >/dev/null 2>&1', $ignored, $status);
-    preg_match('/^summary: (\d+)/m', (string) file_get_contents($out), $m);
-    unlink($out);
-    return $status === 0 && $m ? (int) $m[1] : 0;
-}
+require_once __DIR__ . '/callgrind.inc';
 
 if (isset($options['instructions'])) {
     $n = max(1, (int) round($scale)) * $rate;   // whole seconds, so that every chunk size renders the same frames

@@ -90,11 +90,7 @@ ZEND_FUNCTION(sondrix_capture_stop)
 ZEND_FUNCTION(sondrix_capture_available)
 {
     zval *handle;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_RESOURCE(handle)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Capture *capture = CaptureHandle::fetch(handle);
+    Capture *capture = parse_handle<CaptureHandle>(execute_data, handle);
     if (UNEXPECTED(!capture)) {
         RETURN_THROWS();
     }

@@ -54,17 +54,24 @@ struct Handle {
 // stay valid. Dropping a reference instead would take one that the script owns.
 inline void release(zend_resource *res) { zend_list_close(res); }
 
+// The shape of a function of one handle: parse it and fetch. The record, or null once the
+// engine has thrown.
+template <class Kind>
+inline typename Kind::record *parse_handle(zend_execute_data *execute_data, zval *&handle)
+{
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_RESOURCE(handle)
+    ZEND_PARSE_PARAMETERS_END_EX(return nullptr);
+    return Kind::fetch(handle);
+}
+
 // The shape of every function that takes one handle and returns true: parse "r",
 // fetch, then one action. Act takes either the resource (release) or the record.
 template <class Kind, auto Act>
 inline void act_on_handle(INTERNAL_FUNCTION_PARAMETERS)
 {
     zval *handle;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_RESOURCE(handle)
-    ZEND_PARSE_PARAMETERS_END();
-
-    typename Kind::record *record = Kind::fetch(handle);
+    typename Kind::record *record = parse_handle<Kind>(execute_data, handle);
     if (UNEXPECTED(!record)) {
         RETURN_THROWS();
     }

@@ -190,11 +190,7 @@ ZEND_FUNCTION(sondrix_decoder_open)
 ZEND_FUNCTION(sondrix_decoder_info)
 {
     zval *handle;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_RESOURCE(handle)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Decoder *decoder = DecoderHandle::fetch(handle);
+    Decoder *decoder = parse_handle<DecoderHandle>(execute_data, handle);
     if (UNEXPECTED(!decoder)) {
         RETURN_THROWS();
     }

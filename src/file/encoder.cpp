@@ -281,11 +281,7 @@ ZEND_FUNCTION(sondrix_encoder_write)
 ZEND_FUNCTION(sondrix_encoder_close)
 {
     zval *handle;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_RESOURCE(handle)
-    ZEND_PARSE_PARAMETERS_END();
-
-    Encoder *encoder = EncoderHandle::fetch(handle);
+    Encoder *encoder = parse_handle<EncoderHandle>(execute_data, handle);
     if (UNEXPECTED(!encoder)) {
         RETURN_THROWS();
     }
