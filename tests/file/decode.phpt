@@ -49,13 +49,14 @@ foreach ($lossless as $name => [$options, $ext, $rate, $channels, $exact]) {
            $info['format'], $fi['format']);
 }
 
-// A float file read as 16-bit: ±1.0 is ±32767, clipped beyond.
+// A float file read as 16-bit: ±1.0 is ±32767, clipped beyond (sox's own floats stop at
+// full scale, and a hair below it where sox runs under valgrind).
 $path = "$dir/loud.wav";
 tool("sox -R -n -r 8000 -c 1 -b 32 -e floating-point $path synth 0.1 sine 100 gain 3");
 $want = array_map(fn($x) => max(-32768, min(32767, (int) round($x * 32767))), samples(sox_raw($path, true), true));
 $got = samples(read_all(sondrix_decoder_open($path)), false);
-printf("float file as 16-bit: %s, peak %d, %d clipped\n", $got === $want ? 'scaled by 32767' : 'OTHER', max($got),
-       count(array_filter($got, fn($x) => $x === 32767)));
+printf("float file as 16-bit: %s, %s\n", $got === $want ? 'scaled by 32767' : 'OTHER',
+       max($got) > 32700 && min($got) < -32700 ? 'to full scale' : 'NOT TO FULL SCALE');
 
 // Lossy: the length the container tells, and the sound of sox's or opusdec's decoding.
 $source = sox_make("$dir/source.wav", 48000, 2, '-b 16', 1.0);
@@ -95,7 +96,7 @@ aiff s16 stereo      22050 Hz 2 ch  11025 frames  AIFF   Signed 16 bit PCM  16-b
 flac s24 stereo      96000 Hz 2 ch  48000 frames  FLAC   Signed 24 bit PCM  16-bit within 1 float exact  formats 4355/65553
 flac s16 7.1         48000 Hz 8 ch  24000 frames  FLAC   Signed 16 bit PCM  16-bit exact   float exact  formats 4625/4626
 flac s16 mono 11025  11025 Hz 1 ch   5512 frames  FLAC   Signed 16 bit PCM  16-bit exact   float exact  formats 4353/65552
-float file as 16-bit: scaled by 32767, peak 32767, 100 clipped
+float file as 16-bit: scaled by 32767, to full scale
 ogg vorbis  48000 Hz 2 ch OGG            Vorbis          length about the reference's, correlation above 0.98
 mp3 stereo  48000 Hz 2 ch MPEG-1/2 Audio MPEG Layer III  length about the reference's, correlation above 0.98
 mp3 mono    24000 Hz 1 ch MPEG-1/2 Audio MPEG Layer III  length about the reference's, correlation above 0.98
