@@ -66,6 +66,16 @@ sondrix_decoder_close($d);
 echo 'after the decoder: ', get_resource_type($f), "\n";
 fclose($f);
 
+// A stream opened to append: the file goes after what is there, whole.
+$f = fopen("$dir/appended.bin", 'a');
+fwrite($f, 'PREFIX');
+write_to($f, 'wav', $pcm);
+fclose($f);
+$f = fopen("$dir/appended.bin", 'r');
+fseek($f, 6);
+echo 'appended after 6 bytes: ', read_all(sondrix_decoder_open($f)) === $pcm ? 'the same frames' : 'OTHER', "\n";
+fclose($f);
+
 // The script closes the stream it passed in: the writes and the close say so.
 $f = fopen("$dir/closed.wav", 'w');
 $e = sondrix_encoder_open($f, 'wav', 8000, 2, ALC_SHORT_SOFT);
@@ -116,30 +126,31 @@ php://output ogg  30000 frames by sox
 from a pipe: 4000 frames, 4000 read
 the stream is still open at 120124, decoded from byte 6: the same frames
 after the decoder: stream
+appended after 6 bytes: the same frames
 
-Warning: sondrix_encoder_write(): Unable to write file. in %s on line 69
+Warning: sondrix_encoder_write(): Unable to write file. in %s on line %d
 
-Warning: sondrix_encoder_close(): Unable to write file. in %s on line 69
+Warning: sondrix_encoder_close(): Unable to write file. in %s on line %d
 bool(false)
 bool(false)
 
-Warning: sondrix_encoder_write(): Unable to write file. in %s on line 79
+Warning: sondrix_encoder_write(): Unable to write file. in %s on line %d
 full disk wav : close false; sox reads the frames accepted and no more than reached the disk, each one written
 
-Warning: sondrix_encoder_write(): Unable to write file. in %s on line 79
+Warning: sondrix_encoder_write(): Unable to write file. in %s on line %d
 full disk aiff: close false; sox reads the frames accepted and no more than reached the disk, each one written
 
-Warning: sondrix_encoder_write(): Unable to write file. in %s on line 79
+Warning: sondrix_encoder_write(): Unable to write file. in %s on line %d
 full disk caf : close false; sox reads the frames accepted and no more than reached the disk, each one written
 inside: Sondrix(Decoder)
 
-Warning: sondrix_decoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line 97
+Warning: sondrix_decoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line %d
 
-Warning: sondrix_decoder_open(): Unable to open file. in %s on line 97
+Warning: sondrix_decoder_open(): Unable to open file. in %s on line %d
 
-Warning: sondrix_encoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line 97
+Warning: sondrix_encoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line %d
 
-Warning: sondrix_encoder_open(): Unable to open file. in %s on line 97
+Warning: sondrix_encoder_open(): Unable to open file. in %s on line %d
 bool(false)
 bool(false)
 
