@@ -11,12 +11,14 @@ if (disk_free_space(sys_get_temp_dir()) < 6 * 2 ** 30) die('skip less than 6 GiB
 <?php
 require __DIR__ . '/files.inc';
 $dir = scratch_dir('rf64');
-// 16 MiB of stereo 16-bit frames, each frame numbered, written 257 times: 4 GiB and 16 MiB.
+// 16 MiB of stereo 16-bit frames numbered 0 to 32767 over and over, written 257 times:
+// 4 GiB and 16 MiB.
 $frames = 4 << 20;
-$piece = '';
-for ($i = 0; $i < $frames; $i++) {
-    $piece .= pack('s2', $i & 0x7FFF, -($i & 0x7FFF));
+$numbered = '';
+for ($i = 0; $i < 32768; $i++) {
+    $numbered .= pack('s2', $i, -$i);
 }
+$piece = str_repeat($numbered, $frames / 32768);
 foreach (['small' => 3, 'large' => 257] as $name => $pieces) {
     $path = "$dir/$name.wav";
     $e = sondrix_encoder_open($path, 'wav', 48000, 2, ALC_SHORT_SOFT);
