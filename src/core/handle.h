@@ -5,6 +5,7 @@
 #define SONDRIX_HANDLE_H
 
 #include "src/core/common.h"
+#include "src/core/owners.h"
 #include <type_traits>
 
 namespace sondrix {
@@ -124,6 +125,7 @@ inline void create_named(INTERNAL_FUNCTION_PARAMETERS)
 
     auto *record = static_cast<typename Kind::record *>(emalloc(sizeof(typename Kind::record)));
     record->name = 0;
+    use_script_context();
     Generate(1, &record->name);
     adopt(record);
     RETURN_RES(Kind::wrap(record));

@@ -53,9 +53,17 @@ struct Unfinished;
 // rather than asked of the library so that the common case costs one comparison. Per
 // request: under a thread-safe engine, each thread's requests have their own, and the
 // library's current context is made per thread too (switch_context).
+//
+// The library's current context (active) may be another: a call through a handle of
+// another context switches there and stays, so that a script that works on several
+// contexts in turn pays one switch per change of context, not two per call. The
+// script's own is made the library's again before a call that acts on "the current
+// context" (use_script_context).
 ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::ContextOwner *current;
     sondrix::DeviceOwner *current_device;
+    sondrix::ContextOwner *active;  // the library's current context, as last made here
+    sondrix::DeviceOwner *active_device;
     sondrix::Unfinished *unfinished;  // src/core/request_end.h
 ZEND_END_MODULE_GLOBALS(sondrix)
 
@@ -71,6 +79,13 @@ inline void set_current(ContextOwner *context)
 {
     SONDRIX_G(current) = context;
     SONDRIX_G(current_device) = context ? context->device : nullptr;
+}
+
+// What the module last made the library's current context, as the library has it.
+inline void set_active(ContextOwner *context)
+{
+    SONDRIX_G(active) = context;
+    SONDRIX_G(active_device) = context ? context->device : nullptr;
 }
 
 // Makes a context the library's current one, or none: for the whole process in a
@@ -102,8 +117,32 @@ inline void retain(ContextOwner *context)
 void drop(DeviceOwner *device);
 void drop(ContextOwner *context);
 
-inline bool is_current(const ContextOwner *owner) { return owner == current_context(); }
-inline bool is_current(const DeviceOwner *owner) { return owner == current_device(); }
+// Whether a call on an object of this owner runs as it is, in the library's current context.
+inline bool is_active(const ContextOwner *owner) { return owner == SONDRIX_G(active); }
+inline bool is_active(const DeviceOwner *owner) { return owner == SONDRIX_G(active_device); }
+
+inline void activate(ContextOwner *context)
+{
+    switch_context(context ? context->al : nullptr);
+    set_active(context);
+}
+
+// Before a call on "the current context" (the listener, the world, errors, a new object):
+// the script's own, if a call through a handle has moved the library elsewhere.
+inline void use_script_context()
+{
+    if (UNEXPECTED(SONDRIX_G(active) != current_context())) {
+        activate(current_context());
+    }
+}
+
+// A context or device that the library forgets as its current one once it ends.
+inline void forget_active(const ContextOwner *context)
+{
+    if (SONDRIX_G(active) == context) {
+        set_active(nullptr);
+    }
+}
 
 // The live context that a call on an object of this owner can run in; null when the
 // object went with its context or device, or (for a device) no context of it is left.
@@ -114,13 +153,13 @@ inline ContextOwner *reachable(DeviceOwner *owner) { return owner->al ? owner->c
 inline bool contextless(const DeviceOwner *owner) { return owner->al && !owner->contexts; }
 inline bool contextless(const ContextOwner *) { return false; }
 
-// Runs one library call on an object of owner: directly when the owner is current,
-// else with the owner's context made current for the call and the script's own
-// restored after it. False, and no call, when the object is gone.
+// Runs one library call on an object of owner: directly when the owner's context is the
+// library's current one, else once the owner's context is made so (and it stays so).
+// False, and no call, when the object is gone.
 template <class Owner, class Call>
 inline bool within(Owner *owner, Call &&call)
 {
-    if (EXPECTED(is_current(owner))) {
+    if (EXPECTED(is_active(owner))) {
         call();
         return true;
     }
@@ -128,10 +167,8 @@ inline bool within(Owner *owner, Call &&call)
     if (!context) {
         return false;
     }
-    switch_context(context->al);
+    activate(context);
     call();
-    ContextOwner *own = current_context();
-    switch_context(own ? own->al : nullptr);
     return true;
 }
 
@@ -143,7 +180,7 @@ inline bool within(Owner *owner, Call &&call)
 template <class Owner, class Call>
 inline Outcome reach(Owner *owner, Call &&call)
 {
-    if (EXPECTED(is_current(owner))) {
+    if (EXPECTED(is_active(owner))) {
         call();
         return Outcome::ok;
     }
@@ -162,7 +199,7 @@ void give_back_elsewhere(DeviceOwner *owner, Deleter remove, ALuint name);
 // has closed (the library freed it then).
 [[gnu::always_inline]] inline void give_back(DeviceOwner *owner, Deleter remove, ALuint name)
 {
-    if (EXPECTED(is_current(owner))) {
+    if (EXPECTED(is_active(owner))) {
         remove(1, &name);
     } else {
         give_back_elsewhere(owner, remove, name);

@@ -44,6 +44,7 @@ void context_dtor(zend_resource *res)
         if (current_context() == context) {
             set_current(nullptr);
         }
+        forget_active(context);
         alcDestroyContext(context->al);
         context->al = nullptr;
         forget_context(context);
@@ -54,7 +55,7 @@ void context_dtor(zend_resource *res)
 void make_current(Context *context)
 {
     if (context->al) {
-        switch_context(context->al);
+        activate(context);
         set_current(context);
     }
 }
@@ -145,6 +146,7 @@ ZEND_FUNCTION(sondrix_context_get)
     ZEND_PARSE_PARAMETERS_END();
 
     // Without a current context the library answers 0, 0.0, false and NULL.
+    use_script_context();
     ALenum code = static_cast<ALenum>(property);
     switch (find_property(world_properties, property).get) {
     case K::integer:
@@ -181,6 +183,7 @@ ZEND_FUNCTION(sondrix_context_set)
     }
     // Each setting has its own library call. Converting may run the script's error
     // handler; once it has thrown, the library is not called.
+    use_script_context();
     switch (property) {
     case AL_DISTANCE_MODEL: {
         ALint model = to_int(value);  // passed on: the library refuses a model it does not know
@@ -213,5 +216,6 @@ ZEND_FUNCTION(sondrix_context_set)
 ZEND_FUNCTION(sondrix_error)
 {
     ZEND_PARSE_PARAMETERS_NONE();
+    use_script_context();
     RETURN_LONG(alGetError());
 }

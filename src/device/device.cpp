@@ -33,6 +33,7 @@ void device_dtor(zend_resource *res)
     // current context.
     for (ContextOwner *context = device->contexts; context; context = context->next) {
         forget_context(context_record(context));
+        forget_active(context);
         context->al = nullptr;
     }
     device->contexts = nullptr;

@@ -18,6 +18,7 @@ struct Device : DeviceOwner {
     bool had_context;                  // the library crashes rendering a device that never had one
     ALCint frequency, channels, type;  // a loopback device's render format
     uint32_t frame_bytes;              // bytes of one rendered frame
+    ALCint sends;  // ALC_MAX_AUXILIARY_SENDS: changes only with a new context or a reset
 };
 
 struct Source;

@@ -129,6 +129,7 @@ ZEND_FUNCTION(sondrix_slot_create)
         warn_unsupported();
         RETURN_FALSE;
     }
+    use_script_context();
     ALuint name = current ? new_slot_name(context_record(current)) : 0;
     if (current && UNEXPECTED(!name)) {
         warn("Unable to create effect slot.");

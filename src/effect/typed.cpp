@@ -145,6 +145,7 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
     *object = Effect{0, &no_device, static_cast<ALint>(type), parameters};
     // Without a context the library makes nothing: an orphan of the type asked.
     if (current) {
+        use_script_context();
         (efx()->*kind.gen)(1, &object->name);
         if (UNEXPECTED(!object->name)) {
             efree(object);

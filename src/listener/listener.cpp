@@ -1,5 +1,6 @@
 // The listener of the current context: where the scene is heard from. It has no handle;
 // its getter and setter take the funnel's path with the current context as their owner.
+#include "src/core/owners.h"
 #include "src/core/properties.h"
 #include <AL/efx.h>
 
@@ -42,6 +43,7 @@ struct ListenerProperties {
     template <class Call>
     [[gnu::always_inline]] static Outcome reach(Listener *, Call &&call)
     {
+        use_script_context();
         call();
         return Outcome::ok;
     }

@@ -31,6 +31,8 @@ static PHP_GINIT_FUNCTION(sondrix)
 #endif
     sondrix_globals->current = nullptr;
     sondrix_globals->current_device = nullptr;
+    sondrix_globals->active = nullptr;
+    sondrix_globals->active_device = nullptr;
     sondrix_globals->unfinished = nullptr;
 }
 

@@ -130,7 +130,7 @@ ZEND_FUNCTION(sondrix_source_unqueue)
     // The oldest holds are what came off. A handle the script still has goes back to it,
     // with the hold's reference; one it ended is left out, and its buffer given back once
     // no other source holds it.
-    Held *held = source->held;
+    Held *held = oldest_holds(source);
     zend_hash_real_init_packed(Z_ARRVAL_P(return_value));
     ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(return_value)) {
         for (uint32_t i = 0; i < take; i++) {
@@ -144,8 +144,5 @@ ZEND_FUNCTION(sondrix_source_unqueue)
             }
         }
     } ZEND_HASH_FILL_END();
-    source->held_count -= take;
-    if (source->held_count) {
-        memmove(held, held + take, source->held_count * sizeof(Held));
-    }
+    drop_oldest_holds(source, take);
 }

@@ -107,8 +107,7 @@ void set_send(Source *source, zval *handle, zval *value, zval *return_value)
         warn("Effect slot belongs to another context.");
         RETURN_FALSE;
     }
-    ALCint sends = 0;
-    alcGetIntegerv(source->owner->device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    ALCint sends = static_cast<Device *>(source->owner->device)->sends;
     within(source->owner, [&] {
         alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
                    parts.filter);
@@ -148,6 +147,10 @@ HeldList take_sends(Source *source)
 
 void drop_missing_sends(Device *device)
 {
+    // Asked here, where it can change, rather than on every send: the library walks its
+    // list of devices to answer.
+    device->sends = 0;
+    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
     bool any = false;
     for (ContextOwner *context = device->contexts; context && !any; context = context->next) {
         any = context_record(context)->senders != nullptr;
@@ -155,9 +158,7 @@ void drop_missing_sends(Device *device)
     if (!any) {
         return;
     }
-    ALCint sends = 0;
-    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
-    uint32_t kept = sends > 0 ? static_cast<uint32_t>(sends) : 0;
+    uint32_t kept = device->sends > 0 ? static_cast<uint32_t>(device->sends) : 0;
     for (ContextOwner *context = device->contexts; context; context = context->next) {
         for (Source *source = context_record(context)->senders; source; source = source->next_sender) {
             for (uint32_t i = kept; i < source->sends_room; i++) {

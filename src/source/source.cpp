@@ -2,6 +2,7 @@
 // go once the library's source is deleted.
 #include "src/source/source.h"
 #include "src/source/sends.h"
+#include <cstring>
 
 int le_source;
 
@@ -33,7 +34,7 @@ void adopt(Source *source)
 {
     source->owner = source->name && current_context() ? current_context() : &no_context;
     source->held = source->sends = nullptr;
-    source->held_count = source->held_room = source->sends_room = 0;
+    source->held_first = source->held_count = source->held_room = source->sends_room = 0;
     retain(source->owner);  // the sender links are set once it has sends
 }
 
@@ -42,16 +43,36 @@ zend_result register_source_type(int module_number)
     return SourceHandle::register_type(source_dtor, module_number);
 }
 
-void grow_holds(Source *source)
+namespace {
+
+// The holds back at the start of their array: a move of each, once every room's worth of
+// unqueues at most, so that queueing stays O(1) however long the queue.
+void compact_holds(Source *source)
 {
+    if (source->held_first) {
+        memmove(source->held, source->held + source->held_first, source->held_count * sizeof(Held));
+        source->held_first = 0;
+    }
+}
+
+}  // namespace
+
+void make_hold_room(Source *source)
+{
+    if (source->held_first && source->held_count <= source->held_room / 2) {
+        compact_holds(source);
+        return;
+    }
     // The room grows only once the array has: a bail-out of the allocation leaves both as they were.
     uint32_t room = source->held_room ? 2 * source->held_room : 4;
     source->held = static_cast<Held *>(safe_erealloc(source->held, room, sizeof(Held), 0));
     source->held_room = room;
+    compact_holds(source);
 }
 
 HeldList take_buffers(Source *source)
 {
+    compact_holds(source);
     HeldList list{source->held, source->held_count};
     source->held = nullptr;
     source->held_count = source->held_room = 0;

@@ -17,8 +17,8 @@ inline constexpr char source_type_name[] = "Sondrix(Source)";
 struct Source {
     ALuint name;  // 0 with no_context when no context was current: the library made nothing
     ContextOwner *owner;
-    Held *held;  // the buffers it plays, oldest first
-    uint32_t held_count, held_room;
+    Held *held;  // the buffers it plays, oldest first, from held_first on
+    uint32_t held_first, held_count, held_room;
     Held *sends;  // the effect slot of each send, or none; sends_room of them
     uint32_t sends_room;
     Source *next_sender, *previous_sender;  // in its context's senders, once it has sends
@@ -37,16 +37,25 @@ inline void on_source(Source *source)
     within(source->owner, [source] { Call(source->name); });
 }
 
-void grow_holds(Source *source);
+void make_hold_room(Source *source);
 
 // Adds one hold at the end of the source's list of buffers; inline, as streaming adds one
 // a buffer.
 inline void hold(Source *source, zend_resource *res)
 {
-    if (UNEXPECTED(source->held_count == source->held_room)) {
-        grow_holds(source);
+    if (UNEXPECTED(source->held_first + source->held_count == source->held_room)) {
+        make_hold_room(source);
     }
-    source->held[source->held_count++] = take_hold(res);
+    source->held[source->held_first + source->held_count++] = take_hold(res);
+}
+
+// The oldest holds, which unqueueing takes off the front: no move of the rest.
+inline Held *oldest_holds(Source *source) { return source->held + source->held_first; }
+
+inline void drop_oldest_holds(Source *source, uint32_t count)
+{
+    source->held_count -= count;
+    source->held_first = source->held_count ? source->held_first + count : 0;
 }
 
 // The buffers it plays, taken off it, leaving it none.

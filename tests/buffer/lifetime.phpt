@@ -33,6 +33,7 @@ alGenBuffers(1) = [0]
 int(0)
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 -- an argument allocates nothing
 ArgumentCountError: sondrix_buffer_create() expects exactly 0 arguments, 1 given

@@ -29,6 +29,7 @@ echo "end\n";
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alGenBuffers(1) = [1]
 

@@ -68,8 +68,10 @@ alcLoopbackOpenDeviceSOFT(NULL) = D2
 alcIsRenderFormatSupportedSOFT(D2, 48000, ALC_MONO_SOFT, ALC_FLOAT_SOFT) = true
 -- no attributes: the library's defaults
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 -- values converted like the setters
 alcCreateContext(D1, [ALC_MONO_SOURCES=64, ALC_STEREO_SOURCES=2, ALC_HRTF_SOFT=0, ALC_FREQUENCY=22050, ALC_OUTPUT_LIMITER_SOFT=1, ALC_SYNC=2147483647]) = C2
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C1)
 alcGetIntegerv(D1, ALC_MONO_SOURCES, 1) = 254
 alcGetIntegerv(D1, ALC_FREQUENCY, 1) = 22050
@@ -77,26 +79,33 @@ int(254)
 int(22050)
 -- on a loopback device the module adds the render format
 alcCreateContext(D2, [ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C3
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C2)
 alcCreateContext(D2, [ALC_HRTF_SOFT=1, ALC_MONO_SOURCES=300, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C4
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C3)
 alcGetIntegerv(D2, ALC_MONO_SOURCES, 1) = 300
 bool(true)
 -- a long list
 alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14, 28687=15, 28688=16, 28689=17, 28690=18, 28691=19, 28692=20, 28693=21, 28694=22, 28695=23, 28696=24, 28697=25, 28698=26, 28699=27, 28700=28, 28701=29, 28702=30, 28703=31, 28704=32, 28705=33, 28706=34, 28707=35, 28708=36, 28709=37, 28710=38, 28711=39, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C5
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C5)
 bool(true)
 -- lists at the edge of the room kept inline: the last that fits and the first that does not
 alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C6
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C6)
 bool(true)
 alcCreateContext(D2, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C7
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C7)
 bool(true)
 alcCreateContext(D1, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14]) = C8
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C8)
 bool(true)
 alcCreateContext(D1, [28672=0, 28673=1, 28674=2, 28675=3, 28676=4, 28677=5, 28678=6, 28679=7, 28680=8, 28681=9, 28682=10, 28683=11, 28684=12, 28685=13, 28686=14, 28687=15]) = C9
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C9)
 bool(true)
 -- refused: nothing is created
@@ -126,6 +135,7 @@ TypeError: sondrix_context_create(): supplied resource is not a valid Sondrix(De
 ErrorException: Object of class stdClass could not be converted to int
 -- reset takes the same attributes
 alcResetDeviceSOFT(D2, [ALC_HRTF_SOFT=1, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = true
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 bool(true)
 
 Warning: sondrix_device_reset(): Invalid attribute. in %s on line %d

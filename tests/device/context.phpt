@@ -29,6 +29,7 @@ mark('end');
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 resource(%d) of type (Sondrix(Context))
 -- the new context is not made current
 alcMakeContextCurrent(C1)
@@ -39,6 +40,7 @@ bool(true)
 bool(true)
 -- destroying the current context leaves it current in the library
 alcCreateContext(D1, NULL) = C2
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 alcDestroyContext(C2)
 bool(true)

@@ -52,6 +52,7 @@ mark('end');
 alcLoopbackOpenDeviceSOFT(NULL) = D1
 alcIsRenderFormatSupportedSOFT(D1, 44100, ALC_7POINT1_SOFT, ALC_FLOAT_SOFT) = true
 alcCreateContext(D1, [ALC_FREQUENCY=44100, ALC_FORMAT_CHANNELS_SOFT=5382, ALC_FORMAT_TYPE_SOFT=5126]) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 -- frame counts outside 1 .. 2,147,483,647 bytes
 0: 
 Warning: sondrix_device_render(): Invalid frame count. in %s on line %d

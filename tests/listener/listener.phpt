@@ -68,6 +68,7 @@ alListenerf(AL_GAIN, 0.5)
 bool(true)
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 -- defaults
 alGetListenerfv(AL_POSITION) = [0, 0, 0]

@@ -60,6 +60,7 @@ $s = sondrix_source_create();
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alGenBuffers(1) = [1]
 alGenSources(1) = [1]
@@ -104,6 +105,7 @@ alGenBuffers(1) = [%d]
 -- handles left open end with the request
 alcOpenDevice(NULL) = D2
 alcCreateContext(D2, NULL) = C2
+alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 alGenBuffers(1) = [1]
 alGenSources(1) = [1]

@@ -53,6 +53,7 @@ mark('end');
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alGenBuffers(1) = [1]
 alBufferData(1, AL_FORMAT_MONO16, 800 bytes 0000000000000000..., 8000)
@@ -89,7 +90,7 @@ alcMakeContextCurrent(C2)
 alDeleteEffects(1, [%d])
 alDeleteFilters(1, [%d])
 alDeleteBuffers(1, [2])
-alcMakeContextCurrent(NULL)
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 alGetBufferi(1, AL_SIZE) = 800
 kept: echo delay 0.125, lowpass gain 0.50, buffer size 800

@@ -48,6 +48,7 @@ mark('end');
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alcMakeContextCurrent(C1)
 alGenSources(1) = [1]
@@ -75,12 +76,14 @@ alGenSources(1) = [1]
 alDeleteSources(1, [1])
 TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Source) resource
 alcCreateContext(D1, NULL) = C2
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 -- listener float, the handler releases what the call acts on
 alcDestroyContext(C2)
 alListenerf(AL_GAIN, 1)
 bool(true)
 alcCreateContext(D1, NULL) = C3
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C3)
 -- listener vector, the handler releases what the call acts on
 alcDestroyContext(C3)
@@ -111,11 +114,13 @@ alDeleteSources(1, [2])
 -- vector, last element, the handler throws
 ErrorException: Object of class stdClass could not be converted to float
 alcCreateContext(D1, NULL) = C4
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alDeleteSources(1, [1])
 alcMakeContextCurrent(C4)
 -- listener float, the handler throws
 ErrorException: Object of class stdClass could not be converted to float
 alcCreateContext(D1, NULL) = C5
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcDestroyContext(C4)
 alcMakeContextCurrent(C5)
 -- listener vector, the handler throws

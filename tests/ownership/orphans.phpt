@@ -91,6 +91,7 @@ buffer destroy: true
 -- a source whose context was destroyed; its device and buffers live on
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alGenSources(1) = [1]
 alGenBuffers(1) = [1]
@@ -119,7 +120,7 @@ buffer destroy: true
 alcCreateContext(D1, NULL) = C2
 alcMakeContextCurrent(C2)
 alDeleteBuffers(1, [1])
-alcMakeContextCurrent(NULL)
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 alGenSources(1) = [1]
 alGenBuffers(1) = [1]

@@ -78,6 +78,7 @@ mark('end');
 alcLoopbackOpenDeviceSOFT(NULL) = D1
 alcIsRenderFormatSupportedSOFT(D1, 44100, ALC_MONO_SOFT, ALC_FLOAT_SOFT) = true
 alcCreateContext(D1, [ALC_FREQUENCY=44100, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 -- released while attached, then detached with null
 alGenSources(1) = [1]

@@ -53,6 +53,7 @@ int(0)
 [0.0,0.0,0.0]
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 -- an argument allocates nothing
 ArgumentCountError: sondrix_source_create() expects exactly 0 arguments, 1 given

@@ -92,6 +92,7 @@ mark('end');
 --EXPECTF--
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 alGenSources(1) = [1]
 alGenBuffers(1) = [1]

@@ -85,6 +85,7 @@ alDopplerFactor(2)
 bool(true)
 alcOpenDevice(NULL) = D1
 alcCreateContext(D1, NULL) = C1
+alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C1)
 -- defaults
 AL_DISTANCE_MODEL alGetInteger(0xd000) = 53250
