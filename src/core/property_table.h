@@ -1,7 +1,7 @@
 // What a property code is, looked up by its value: the type of its value, the floats of a
 // vector, whether the getter, the setter or both take it, and for codes whose value is a
 // handle or an array of parts, which of the kind's own setters takes it. Dense
-// codes are indexed (PropertyTable), spread ones scanned (find_property).
+// codes are indexed (PropertyTable), spread ones hashed (SparseTable).
 #ifndef SONDRIX_PROPERTY_TABLE_H
 #define SONDRIX_PROPERTY_TABLE_H
 
@@ -85,18 +85,54 @@ private:
     std::array<Property, Hi - Lo + 1> entries_{};
 };
 
-// Codes spread too widely for an index (the library's device and world queries): a
-// short list, scanned. For calls that are not on a hot path.
+// Codes spread too widely for an index (extensions' codes, the library's device and world
+// queries): open addressing in a table built at compile time, at most half full, so a
+// lookup is a multiply and a probe or two whatever the row.
 template <size_t N>
-constexpr Property find_property(const PropertyCode (&table)[N], zend_long code)
-{
-    for (const PropertyCode &row : table) {
-        if (row.code == code) {
-            return row.property();
+class SparseTable {
+public:
+    constexpr SparseTable(const PropertyCode (&rows)[N])
+    {
+        for (const PropertyCode &row : rows) {
+            size_t i = slot(row.code);
+            while (used_[i]) {
+                i = (i + 1) & mask;
+            }
+            used_[i] = true;
+            codes_[i] = row.code;
+            entries_[i] = row.property();
         }
     }
-    return Property{};
-}
+
+    constexpr Property find(zend_long code) const
+    {
+        for (size_t i = slot(code); used_[i]; i = (i + 1) & mask) {
+            if (codes_[i] == code) {
+                return entries_[i];
+            }
+        }
+        return Property{};
+    }
+
+private:
+    static constexpr size_t bits()
+    {
+        size_t b = 1;
+        while ((size_t{1} << b) < 2 * N) {
+            b++;
+        }
+        return b;
+    }
+    static constexpr size_t size = size_t{1} << bits(), mask = size - 1;
+    static constexpr size_t slot(zend_long code)
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(code) * 0x9E3779B97F4A7C15ull) >> (64 - bits()));
+    }
+
+    std::array<bool, size> used_{};
+    std::array<zend_long, size> codes_{};
+    std::array<Property, size> entries_{};
+};
 
 }  // namespace sondrix
 

@@ -70,7 +70,7 @@ void on_context(Context *context)
 
 using K = PropertyType;
 
-constexpr PropertyCode world_properties[] = {
+constexpr PropertyCode world_codes[] = {
     {AL_DISTANCE_MODEL, K::integer},
     {AL_DOPPLER_FACTOR, K::floating},
     {AL_SPEED_OF_SOUND, K::floating},
@@ -82,6 +82,7 @@ constexpr PropertyCode world_properties[] = {
     {AL_RENDERER, K::string, 1, Access::read},
     {AL_EXTENSIONS, K::string, 1, Access::read},
 };
+constexpr SparseTable world_properties{world_codes};
 
 }  // namespace
 
@@ -148,7 +149,7 @@ ZEND_FUNCTION(sondrix_context_get)
     // Without a current context the library answers 0, 0.0, false and NULL.
     use_script_context();
     ALenum code = static_cast<ALenum>(property);
-    switch (find_property(world_properties, property).get) {
+    switch (world_properties.find(property).get) {
     case K::integer:
         RETURN_LONG(alGetInteger(code));
     case K::floating:
@@ -177,7 +178,7 @@ ZEND_FUNCTION(sondrix_context_set)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
 
-    if (find_property(world_properties, property).set == K::none) {
+    if (world_properties.find(property).set == K::none) {
         warn("Invalid property.");
         RETURN_FALSE;
     }

@@ -13,7 +13,7 @@ using K = PropertyType;
 
 enum : uint8_t { render_format = 1 };  // answered by a loopback device only
 
-constexpr PropertyCode device_properties[] = {
+constexpr PropertyCode device_codes[] = {
     {ALC_FREQUENCY, K::integer},
     {ALC_REFRESH, K::integer},
     {ALC_SYNC, K::integer},
@@ -36,7 +36,7 @@ constexpr PropertyCode device_properties[] = {
 };
 
 // Lists: every name (a run of strings ended by an empty one), or the default alone.
-constexpr PropertyCode device_lists[] = {
+constexpr PropertyCode device_list_codes[] = {
     {ALC_ALL_DEVICES_SPECIFIER, K::vector},
     {ALC_DEVICE_SPECIFIER, K::vector},
     {ALC_CAPTURE_DEVICE_SPECIFIER, K::vector},
@@ -44,6 +44,9 @@ constexpr PropertyCode device_lists[] = {
     {ALC_DEFAULT_DEVICE_SPECIFIER, K::string},
     {ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER, K::string},
 };
+
+constexpr SparseTable device_properties{device_codes};
+constexpr SparseTable device_lists{device_list_codes};
 
 void return_string(zval *return_value, const ALCchar *s)
 {
@@ -64,7 +67,7 @@ ZEND_FUNCTION(sondrix_device_get)
         RETURN_THROWS();
     }
     ALCenum code = static_cast<ALCenum>(property);
-    Property p = find_property(device_properties, property);
+    Property p = device_properties.find(property);
     if (p.handler == render_format && !device->loopback) {
         warn("Invalid property.");
         RETURN_FALSE;
@@ -93,7 +96,7 @@ ZEND_FUNCTION(sondrix_device_list)
         Z_PARAM_LONG(which)
     ZEND_PARSE_PARAMETERS_END();
 
-    PropertyType kind = find_property(device_lists, which).get;
+    PropertyType kind = device_lists.find(which).get;
     if (kind == K::none) {
         warn("Invalid property.");
         RETURN_FALSE;

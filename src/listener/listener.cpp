@@ -17,15 +17,16 @@ constexpr PropertyTable<AL_POSITION, AL_ORIENTATION> listener_properties{
     {AL_ORIENTATION, K::vector, 6},  // at, then up
 };
 
-constexpr PropertyCode listener_extension_properties[] = {
+constexpr PropertyCode listener_extension_codes[] = {
     {AL_METERS_PER_UNIT, K::floating},  // the effects extension's scale of distances
 };
 
-static_assert(decltype(listener_properties)::beyond_range(listener_extension_properties));
+static_assert(decltype(listener_properties)::beyond_range(listener_extension_codes));
+constexpr SparseTable listener_extension_properties{listener_extension_codes};
 
-[[gnu::cold, gnu::noinline]] Property find_extension_property(zend_long code)
+Property find_extension_property(zend_long code)
 {
-    return find_property(listener_extension_properties, code);
+    return listener_extension_properties.find(code);
 }
 
 struct Listener {};

@@ -44,7 +44,7 @@ constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_DIRECT_CHANNELS_SOFT> source_prop
 };
 
 // Codes of extensions, far from the others.
-constexpr PropertyCode source_extension_properties[] = {
+constexpr PropertyCode source_extension_codes[] = {
     {AL_SOURCE_RESAMPLER_SOFT, K::integer},
     {AL_SOURCE_SPATIALIZE_SOFT, K::integer},
     {AL_DISTANCE_MODEL, K::integer},  // used where AL_SOURCE_DISTANCE_MODEL is enabled
@@ -58,11 +58,12 @@ constexpr PropertyCode source_extension_properties[] = {
     {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
 };
 
-static_assert(decltype(source_properties)::beyond_range(source_extension_properties));
+static_assert(decltype(source_properties)::beyond_range(source_extension_codes));
+constexpr SparseTable source_extension_properties{source_extension_codes};
 
-[[gnu::cold, gnu::noinline]] Property find_extension_property(zend_long code)
+Property find_extension_property(zend_long code)
 {
-    return find_property(source_extension_properties, code);
+    return source_extension_properties.find(code);
 }
 
 // Attaches a buffer, or with null detaches what the source holds, and holds what the
