@@ -12,7 +12,11 @@
 require_once __DIR__ . '/output.php';
 
 $usage = 'php binaural.php [--turns N] IN OUT';
-[$options, $rest] = example_options($usage, ['turns'], ['turns'], 2, 2);
+[$options, $rest] = example_options($usage, ['turns'], ['turns'], 2, 2, [
+    '--turns N' => 'how many times the sound goes round your head (default 1)',
+    'IN' => 'a mono sound file, of any type libsndfile reads',
+    'OUT' => 'the binaural file to write; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+]);
 [$input, $output] = $rest + [null, null];
 $turns = (float) ($options['turns'] ?? 1);
 if ($input === null || $output === null) {

@@ -12,7 +12,11 @@
  */
 require_once __DIR__ . '/output.php';
 
-[$options, $rest] = example_options('php orbit.php [--seconds N] [--out FILE] [SOUND]', ['seconds', 'out'], ['seconds'], 0, 1);
+[$options, $rest] = example_options('php orbit.php [--seconds N] [--out FILE] [SOUND]', ['seconds', 'out'], ['seconds'], 0, 1, [
+    '--seconds N' => 'how long the turn takes, in seconds: more than 0, up to 3600 (default 4)',
+    '--out FILE' => 'render into FILE even where a device could play; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+    'SOUND' => 'a sound file to move round you, of any type libsndfile reads (default: a phrase made here)',
+]);
 $seconds = (float) ($options['seconds'] ?? 4.0);
 $input = $rest[0] ?? null;
 

@@ -92,17 +92,36 @@ final class ExampleOutput
     }
 }
 
+// An uncaught exception ends an example with its one line, as every refusal does.
+set_exception_handler(function (Throwable $e): void {
+    example_exit($e->getMessage(), 1);
+});
+
+/**
+ * Where an example writes a file the user did not name: the current folder under the
+ * CLI; under a web server a name of this request's own in the temporary folder, removed
+ * when the request ends (concurrent requests never share one, and none is left).
+ */
+function example_scratch_file(string $name): string
+{
+    if (PHP_SAPI === 'cli') {
+        return "./$name";
+    }
+    $base = tempnam(sys_get_temp_dir(), 'sondrix-');
+    register_shutdown_function(fn() => array_map('unlink', glob("$base*") ?: []));
+    return "$base-$name";
+}
+
 /**
  * The output for an example: a render into $out when given; else the default device
- * where one can play; else a render into $default_wav (in the temporary folder under
- * a web server, so that a request writes nowhere else).
+ * where one can play; else a render into $default_wav (example_scratch_file()).
  */
 function example_output(string $default_wav, ?string $out = null, int $rate = 44100, array $attributes = []): ExampleOutput
 {
     if ($out === null && example_device_likely() && ($device = @sondrix_device_open()) !== false) {
         return new ExampleOutput(null, $rate, $attributes, $device);
     }
-    $file = $out ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/' . $default_wav;
+    $file = $out ?? example_scratch_file($default_wav);
     if ($out === null) {
         echo "No audio device here: rendering to $file\n";
     }
@@ -128,24 +147,42 @@ function example_device_likely(bool $input = false): bool
 /**
  * The example's options and other arguments, checked against its usage line. From the
  * command line under the CLI, where options may come before or after the other
- * arguments (`--name value` or `--name=value`, `--` ends them); an option it does not
- * know, one without its value, a non-number where a number belongs, or too few or too
- * many arguments end it with the usage line and status 2. Under a web server only the
- * numeric options of the query string, so that a request names no file.
+ * arguments (`--name value` or `--name=value`, `--` ends them); -h or --help prints the
+ * usage and what each option and argument is, and ends with status 0; an option it does
+ * not know, one without its value, a non-number where a number belongs, or too few or
+ * too many arguments end it with the usage line and status 2. Under a web server only
+ * the numeric options of the query string, so that a request names no file; one that is
+ * not a number is a 400.
  * @param list<string> $names the options it takes, each with a value
  * @param list<string> $numeric those of them that are numbers
+ * @param array<string, string> $help what each option and argument is, by how the usage writes it
  * @return array{0: array<string, string>, 1: list<string>}
  */
-function example_options(string $usage, array $names, array $numeric = [], int $min = 0, int $max = 0): array
+function example_options(string $usage, array $names, array $numeric = [], int $min = 0, int $max = 0, array $help = []): array
 {
     if (PHP_SAPI !== 'cli') {
         if (!headers_sent()) {
             header('Content-Type: text/plain; charset=utf-8');
         }
-        return [array_filter(array_intersect_key($_GET, array_flip($numeric)), 'is_numeric'), []];
+        $given = array_intersect_key($_GET, array_flip($numeric));
+        foreach ($given as $name => $value) {
+            if (!is_string($value) || !is_numeric($value)) {
+                example_exit("$name: a number", 2);
+            }
+        }
+        return [$given, []];
     }
     $options = $rest = [];
     $args = array_slice($_SERVER['argv'], 1);
+    $end = array_search('--', $args, true);   // what comes after -- is never an option
+    if (array_intersect($end === false ? $args : array_slice($args, 0, $end), ['-h', '--help'])) {
+        $width = max(array_map('strlen', array_keys($help + ['-h, --help' => ''])));
+        echo "usage: $usage\n";
+        foreach ($help + ['-h, --help' => 'this help'] as $what => $text) {
+            printf("  %-{$width}s  %s\n", $what, $text);
+        }
+        exit(0);
+    }
     for ($i = 0; $i < count($args); $i++) {
         $arg = $args[$i];
         if ($arg === '--') {
@@ -216,12 +253,20 @@ function example_buffer(array $sound)
     return $buffer;
 }
 
-/** Ends the example with a message: on standard error under the CLI, in the page otherwise. */
+/**
+ * Ends the example with a message: on standard error under the CLI; in the page under a
+ * web server, as a 400 for what the request asked (status 2) or a 500 for the server's
+ * own failure.
+ */
 function example_exit(string $message, int $status = 1): never
 {
     if (PHP_SAPI === 'cli') {
         fwrite(STDERR, $message . "\n");
     } else {
+        if (!headers_sent()) {
+            http_response_code($status === 2 ? 400 : 500);
+            header('Content-Type: text/plain; charset=utf-8');
+        }
         echo $message, "\n";
     }
     exit($status);

@@ -5,7 +5,9 @@
  */
 require_once __DIR__ . '/output.php';
 
-[$options] = example_options('php path.php [--out FILE]', ['out']);
+[$options] = example_options('php path.php [--out FILE]', ['out'], [], 0, 0, [
+    '--out FILE' => 'render into FILE even where a device could play; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+]);
 $out = example_output('path.wav', $options['out'] ?? null);
 
 $rate = 22050;

@@ -6,7 +6,10 @@
 require_once __DIR__ . '/output.php';
 
 $usage = 'php play_wav.php [--out FILE] SOUND';
-[$options, $rest] = example_options($usage, ['out'], [], 1, 1);
+[$options, $rest] = example_options($usage, ['out'], [], 1, 1, [
+    '--out FILE' => 'render into FILE even where a device could play; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+    'SOUND' => 'the sound file to play, of any type libsndfile reads',
+]);
 $input = $rest[0] ?? null;
 if ($input === null) {
     example_exit("usage: $usage", 2);   // under a web server, which names no file

@@ -10,7 +10,10 @@
 require_once __DIR__ . '/output.php';
 
 $usage = 'php record.php [--seconds N] OUT';
-[$options, $rest] = example_options($usage, ['seconds'], ['seconds'], 1, 1);
+[$options, $rest] = example_options($usage, ['seconds'], ['seconds'], 1, 1, [
+    '--seconds N' => 'how long to record, in seconds: more than 0, up to 3600 (default 5)',
+    'OUT' => 'the file to write; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+]);
 $seconds = (float) ($options['seconds'] ?? 5.0);
 $path = $rest[0] ?? null;
 if ($path === null || !($seconds > 0 && $seconds <= 3600)) {

@@ -9,8 +9,10 @@
  */
 require_once __DIR__ . '/output.php';
 
-[, $rest] = example_options('php room.php [OUT]', [], [], 0, 1);
-$path = $rest[0] ?? (PHP_SAPI === 'cli' ? '.' : sys_get_temp_dir()) . '/room.wav';
+[, $rest] = example_options('php room.php [OUT]', [], [], 0, 1, [
+    'OUT' => 'the file to write (default room.wav); its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+]);
+$path = $rest[0] ?? example_scratch_file('room.wav');
 $type = example_file_type($path);
 $rate = $type === 'opus' ? 48000 : 44100;
 $writer = @sondrix_encoder_open($path, $type, $rate, 2, ALC_FLOAT_SOFT);

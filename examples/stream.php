@@ -12,7 +12,10 @@
 require_once __DIR__ . '/output.php';
 
 $usage = 'php stream.php [--out FILE] SOUND';
-[$options, $rest] = example_options($usage, ['out'], [], 1, 1);
+[$options, $rest] = example_options($usage, ['out'], [], 1, 1, [
+    '--out FILE' => 'render into FILE even where a device could play; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
+    'SOUND' => 'the sound file to stream, of any type libsndfile reads, at 8000 to 48000 Hz',
+]);
 $input = $rest[0] ?? null;
 if ($input === null) {
     example_exit("usage: $usage", 2);

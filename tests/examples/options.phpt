@@ -41,6 +41,9 @@ $cases = [
     'an output of no known type'       => ['moving.php', '--out', 'x.xyz'],
     'an output in no folder'           => ['moving.php', '--out', 'none/x.wav'],
     'MP3 out'                          => ['path.php', '--out', 'path.mp3'],
+    '-h'                               => ['binaural.php', '-h'],
+    '--help among other arguments'     => ['stream.php', 'mono.wav', '--help'],
+    'a file named -h after --'         => ['play_wav.php', '--out', 'x.wav', '--', '-h'],
     'Opus out'                         => ['binaural.php', 'mono.wav', 'turn.opus'],
 ];
 file_put_contents("$dir/notes.txt", "not a sound\n");
@@ -55,6 +58,11 @@ foreach ($cases as $what => $args) {
     array_map('unlink', array_map(fn($f) => "$dir/$f", $written));
     @unlink("$dir/orbit.png");
     $lines = explode("\n", trim($err));
+    if (str_starts_with($out, 'usage:')) {   // the help, on standard output
+        $lines = explode("\n", trim($out));
+        printf("%-35s exit %d, %s, %d lines of help%s\n", $what, $status, $lines[0], count($lines) - 1, $err === '' ? '' : ', AND: ' . $err);
+        continue;
+    }
     printf("%-35s exit %d, %s%s\n", $what, $status, $status === 0 ? 'wrote ' . implode(' ', $written)
            : (count($lines) === 1 ? $lines[0] : 'MORE THAN ONE LINE: ' . $err), $status !== 0 && $written ? ' BUT WROTE ' . implode(' ', $written) : '');
 }
@@ -80,4 +88,7 @@ a cut FLAC to stream                exit 1, cut.flac: Unable to read file. It is
 an output of no known type          exit 2, x.xyz: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3
 an output in no folder              exit 1, none/x.wav: Unable to open file.
 MP3 out                             exit 0, wrote path.mp3
+-h                                  exit 0, usage: php binaural.php [--turns N] IN OUT, 4 lines of help
+--help among other arguments        exit 0, usage: php stream.php [--out FILE] SOUND, 3 lines of help
+a file named -h after --            exit 1, -h: Unable to open file.
 Opus out                            exit 0, wrote turn.opus

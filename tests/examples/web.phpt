@@ -1,5 +1,5 @@
 --TEST--
-Every example runs unchanged under php -S and php-cgi: a plain-text page, no engine warnings, renders into the temporary folder, no file named by the query
+Every example runs unchanged under php -S and php-cgi: a plain-text page, no engine warnings, a 400 with one line for a bad query, renders into a file of the request's own in the temporary folder, removed at its end, no file named by the query
 --SKIPIF--
 <?php
 require_once __DIR__ . '/../helpers.inc';
@@ -15,12 +15,13 @@ $tmp = sys_get_temp_dir() . '/sondrix-web-' . getmypid();
 mkdir($tmp);
 $logs = scratch_dir('web-logs');
 $env = server_env($logs, ['TMPDIR' => $tmp]);
-$requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php', 'stream.php'];
+$requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'moving.php', 'path.php', 'play_wav.php', 'binaural.php',
+             'stream.php', 'orbit.php?seconds=0', 'orbit.php?seconds=abc', 'orbit.php?seconds[]=1'];
 
 // A page's body with the varying figures taken out, and what is wrong with it.
 function page(string $body, string $tmp): string
 {
-    $body = str_replace($tmp, 'TMP', $body);
+    $body = preg_replace('#' . preg_quote($tmp, '#') . '/sondrix-\w+-#', 'TMP/UNIQUE-', $body);
     $body = preg_replace('/in [\d.]+ s: [\d,]+ times/', 'in T s: N times', $body);
     $lines = explode("\n", trim($body));
     $bad = preg_grep('/Warning|Notice|Deprecated|Fatal|Uncaught/', $lines);
@@ -47,43 +48,56 @@ foreach ($requests as $request) {
     $err = stream_get_contents($pipes[2]);
     proc_close($cgi);
     preg_match('/^Content-type: (.*)$/mi', $headers, $type);
-    echo "$request: ", trim($type[1] ?? 'no type'), $err === '' ? '' : ", stderr: $err", "\n", page($body, $tmp), "\n";
+    preg_match('/^Status: (\d+)/mi', $headers, $status);
+    echo "$request: ", $status[1] ?? 200, ', ', trim($type[1] ?? 'no type'), $err === '' ? '' : ", stderr: $err", "\n", page($body, $tmp), "\n";
 }
-echo "written: ", implode(' ', array_map('basename', glob("$tmp/*.*"))), "\n";
+echo "left in the temporary folder: ", implode(' ', array_map('basename', glob("$tmp/*"))) ?: 'nothing', "\n";
 remove_tree($tmp);
 remove_tree($logs);
 ?>
 --EXPECTF--
 == php -S
 orbit.php?seconds=0.5&out=%s: 200, text/plain; charset=utf-8
-No audio device here: rendering to TMP/orbit.wav
-Spectrogram: TMP/orbit.png
+No audio device here: rendering to TMP/UNIQUE-orbit.wav
+Spectrogram: TMP/UNIQUE-orbit.png
 moving.php: 200, text/plain; charset=utf-8
-No audio device here: rendering to TMP/moving.wav
-Rendered 2.00 s of audio to TMP/moving.wav in T s: N times faster than real time
+No audio device here: rendering to TMP/UNIQUE-moving.wav
+Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s: N times faster than real time
 path.php: 200, text/plain; charset=utf-8
-No audio device here: rendering to TMP/path.wav
-Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
-play_wav.php: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/UNIQUE-path.wav
+Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s: N times faster than real time
+play_wav.php: 400, text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE] SOUND
-binaural.php: 200, text/plain; charset=utf-8
+binaural.php: 400, text/plain; charset=utf-8
 usage: php binaural.php [--turns N] IN OUT
-stream.php: 200, text/plain; charset=utf-8
+stream.php: 400, text/plain; charset=utf-8
 usage: php stream.php [--out FILE] SOUND
+orbit.php?seconds=0: 400, text/plain; charset=utf-8
+orbit: --seconds takes a number of seconds up to an hour
+orbit.php?seconds=abc: 400, text/plain; charset=utf-8
+seconds: a number
+orbit.php?seconds[]=1: 400, text/plain; charset=utf-8
+seconds: a number
 == php-cgi
-orbit.php?seconds=0.5&out=%s: text/plain; charset=utf-8
-No audio device here: rendering to TMP/orbit.wav
-Spectrogram: TMP/orbit.png
-moving.php: text/plain; charset=utf-8
-No audio device here: rendering to TMP/moving.wav
-Rendered 2.00 s of audio to TMP/moving.wav in T s: N times faster than real time
-path.php: text/plain; charset=utf-8
-No audio device here: rendering to TMP/path.wav
-Rendered 2.00 s of audio to TMP/path.wav in T s: N times faster than real time
-play_wav.php: text/plain; charset=utf-8
+orbit.php?seconds=0.5&out=%s: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/UNIQUE-orbit.wav
+Spectrogram: TMP/UNIQUE-orbit.png
+moving.php: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/UNIQUE-moving.wav
+Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s: N times faster than real time
+path.php: 200, text/plain; charset=utf-8
+No audio device here: rendering to TMP/UNIQUE-path.wav
+Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s: N times faster than real time
+play_wav.php: 400, text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE] SOUND
-binaural.php: text/plain; charset=utf-8
+binaural.php: 400, text/plain; charset=utf-8
 usage: php binaural.php [--turns N] IN OUT
-stream.php: text/plain; charset=utf-8
+stream.php: 400, text/plain; charset=utf-8
 usage: php stream.php [--out FILE] SOUND
-written: moving.wav orbit.png orbit.wav path.wav
+orbit.php?seconds=0: 400, text/plain; charset=utf-8
+orbit: --seconds takes a number of seconds up to an hour
+orbit.php?seconds=abc: 400, text/plain; charset=utf-8
+seconds: a number
+orbit.php?seconds[]=1: 400, text/plain; charset=utf-8
+seconds: a number
+left in the temporary folder: nothing
