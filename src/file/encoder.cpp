@@ -155,8 +155,7 @@ const char *refusal(const Format &format, HashTable *options, Options &out)
 Encoder *open_encoder(zval *file, const Format &format, const Options &options, Outcome &outcome)
 {
     auto *encoder = static_cast<Encoder *>(ecalloc(1, sizeof(Encoder)));
-    Opening opening = format.type->seeks ? Opening::write_seeking : Opening::write;
-    if ((outcome = open_stream(file, 1, opening, encoder->stream)) != Outcome::ok) {
+    if ((outcome = open_stream(file, 1, Opening::write, encoder->stream)) != Outcome::ok) {
         efree(encoder);
         return nullptr;
     }

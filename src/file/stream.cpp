@@ -206,12 +206,12 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     php_stream *s = live(res);
     bool refused = is_directory(s) || (opening != Opening::read && !writable(s));
     // A stream opened to append writes every byte at its end, a header rewritten too.
-    bool in_place = seekable(s) && !(opening == Opening::write_seeking && strchr(s->mode, 'a'));
+    bool in_place = seekable(s) && !(opening == Opening::write && strchr(s->mode, 'a'));
     php_stream *temp = nullptr;
-    if (!refused && !in_place && opening != Opening::write) {
+    if (!refused && !in_place) {
         temp = opening == Opening::read ? copy_to_temporary(s) : php_stream_temp_new();
     }
-    if (refused || (!in_place && opening != Opening::write && !temp)) {
+    if (refused || (!in_place && !temp)) {
         let_go(res, own);
         warn("Unable to open file.");
         return Outcome::warned;

@@ -24,10 +24,10 @@ struct FileStream {
 // libsndfile's callbacks; the user data is the FileStream.
 extern SF_VIRTUAL_IO stream_io;
 
-// How a file is opened. A stream that cannot seek is read into a temporary stream first;
-// a file whose container must seek back (its header tells its length) is written into
-// one and copied out whole at the end.
-enum class Opening : uint8_t { read, write, write_seeking };
+// How a file is opened. A stream that cannot seek is read into a temporary stream first,
+// or written into one and copied out whole at the end: libsndfile seeks back in every
+// container it writes (a header that tells the length, Ogg's last page, MP3's tag).
+enum class Opening : uint8_t { read, write };
 
 // The script's string|resource argument, opened: Outcome::warned after "Unable to open
 // file.", threw for a value of a wrong type.

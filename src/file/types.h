@@ -18,7 +18,7 @@ struct FileType {
     int major;     // SF_FORMAT_*; WAV is written as RF64 that stays WAV below 4 GiB
     int codec;     // a lossy type's one subtype, else 0: the width decides
     bool floats;   // has a 32-bit float width
-    bool seeks;    // the header tells the length: written in place, or whole at the end
+    bool seeks;    // the header tells the length, rewritten as the file grows where it can be
     Rates rates;
     int max_channels;
 };

@@ -36,15 +36,15 @@ foreach (['php://memory', 'php://temp'] as $where) {
     }
 }
 
-// Output cannot seek: a container whose header tells the length is written whole at the end.
-foreach (['wav', 'flac', 'aiff', 'ogg'] as $type) {
+// Output cannot seek: the file is written whole at the end, its header telling its length.
+foreach (['wav', 'flac', 'aiff', 'ogg', 'mp3'] as $type) {
     ob_start();
     write_to('php://output', $type, $pcm);
     $bytes = ob_get_clean();
     file_put_contents("$dir/out.$type", $bytes);
     $info = sox_info("$dir/out.$type");
-    printf("php://output %-4s %d frames by sox%s\n", $type, $info['frames'],
-           $type === 'ogg' ? '' : ', ' . (sox_raw("$dir/out.$type") === $pcm ? 'the same frames' : 'OTHER FRAMES'));
+    printf("php://output %-4s %s frames by sox%s\n", $type, $type === 'mp3' ? ($info['frames'] >= 30000 ? 'all the' : 'TOO FEW') : $info['frames'],
+           in_array($type, ['ogg', 'mp3']) ? '' : ', ' . (sox_raw("$dir/out.$type") === $pcm ? 'the same frames' : 'OTHER FRAMES'));
 }
 
 // A pipe: read whole into a temporary stream first.
@@ -123,6 +123,7 @@ php://output wav  30000 frames by sox, the same frames
 php://output flac 30000 frames by sox, the same frames
 php://output aiff 30000 frames by sox, the same frames
 php://output ogg  30000 frames by sox
+php://output mp3  all the frames by sox
 from a pipe: 4000 frames, 4000 read
 the stream is still open at 120124, decoded from byte 6: the same frames
 after the decoder: stream
