@@ -35,7 +35,11 @@ foreach (['wav', 'flac', 'aiff', 'caf'] as $type) {
         $status = proc_close($process);
         $info = sox_info($path);
         $want = $end === 'inside a shutdown function' ? 3500 : 3000;
-        printf("%-4s %-27s exit %3d: %s\n", $type, $end, $status, $info['frames'] === $want ? "$want frames, the header says so" : "{$info['frames']} FRAMES");
+        // Without the engine's allocator (memcheck) memory_limit is not enforced.
+        $exit = ['exit()' => [3], 'an exception' => [255], 'a fatal error' => [255],
+                 'memory_limit' => getenv('USE_ZEND_ALLOC') === '0' ? [0, 255] : [255]][$end] ?? [0];
+        printf("%-4s %-27s %s: %s\n", $type, $end, in_array($status, $exit, true) ? 'ended as it should' : "EXIT $status",
+               $info['frames'] === $want ? "$want frames, the header says so" : "{$info['frames']} FRAMES");
     }
 }
 
@@ -81,34 +85,34 @@ echo 'killed: ', $info['frames'], ' frames, ', sox_raw("$dir/killed.wav") === st
 remove_tree($dir);
 ?>
 --EXPECT--
-wav  dropped                     exit   0: 3000 frames, the header says so
-wav  left open                   exit   0: 3000 frames, the header says so
-wav  exit()                      exit   3: 3000 frames, the header says so
-wav  an exception                exit 255: 3000 frames, the header says so
-wav  a fatal error               exit 255: 3000 frames, the header says so
-wav  memory_limit                exit 255: 3000 frames, the header says so
-wav  inside a shutdown function  exit   0: 3500 frames, the header says so
-flac dropped                     exit   0: 3000 frames, the header says so
-flac left open                   exit   0: 3000 frames, the header says so
-flac exit()                      exit   3: 3000 frames, the header says so
-flac an exception                exit 255: 3000 frames, the header says so
-flac a fatal error               exit 255: 3000 frames, the header says so
-flac memory_limit                exit 255: 3000 frames, the header says so
-flac inside a shutdown function  exit   0: 3500 frames, the header says so
-aiff dropped                     exit   0: 3000 frames, the header says so
-aiff left open                   exit   0: 3000 frames, the header says so
-aiff exit()                      exit   3: 3000 frames, the header says so
-aiff an exception                exit 255: 3000 frames, the header says so
-aiff a fatal error               exit 255: 3000 frames, the header says so
-aiff memory_limit                exit 255: 3000 frames, the header says so
-aiff inside a shutdown function  exit   0: 3500 frames, the header says so
-caf  dropped                     exit   0: 3000 frames, the header says so
-caf  left open                   exit   0: 3000 frames, the header says so
-caf  exit()                      exit   3: 3000 frames, the header says so
-caf  an exception                exit 255: 3000 frames, the header says so
-caf  a fatal error               exit 255: 3000 frames, the header says so
-caf  memory_limit                exit 255: 3000 frames, the header says so
-caf  inside a shutdown function  exit   0: 3500 frames, the header says so
+wav  dropped                     ended as it should: 3000 frames, the header says so
+wav  left open                   ended as it should: 3000 frames, the header says so
+wav  exit()                      ended as it should: 3000 frames, the header says so
+wav  an exception                ended as it should: 3000 frames, the header says so
+wav  a fatal error               ended as it should: 3000 frames, the header says so
+wav  memory_limit                ended as it should: 3000 frames, the header says so
+wav  inside a shutdown function  ended as it should: 3500 frames, the header says so
+flac dropped                     ended as it should: 3000 frames, the header says so
+flac left open                   ended as it should: 3000 frames, the header says so
+flac exit()                      ended as it should: 3000 frames, the header says so
+flac an exception                ended as it should: 3000 frames, the header says so
+flac a fatal error               ended as it should: 3000 frames, the header says so
+flac memory_limit                ended as it should: 3000 frames, the header says so
+flac inside a shutdown function  ended as it should: 3500 frames, the header says so
+aiff dropped                     ended as it should: 3000 frames, the header says so
+aiff left open                   ended as it should: 3000 frames, the header says so
+aiff exit()                      ended as it should: 3000 frames, the header says so
+aiff an exception                ended as it should: 3000 frames, the header says so
+aiff a fatal error               ended as it should: 3000 frames, the header says so
+aiff memory_limit                ended as it should: 3000 frames, the header says so
+aiff inside a shutdown function  ended as it should: 3500 frames, the header says so
+caf  dropped                     ended as it should: 3000 frames, the header says so
+caf  left open                   ended as it should: 3000 frames, the header says so
+caf  exit()                      ended as it should: 3000 frames, the header says so
+caf  an exception                ended as it should: 3000 frames, the header says so
+caf  a fatal error               ended as it should: 3000 frames, the header says so
+caf  memory_limit                ended as it should: 3000 frames, the header says so
+caf  inside a shutdown function  ended as it should: 3500 frames, the header says so
 php://output wav at exit(): 3000 frames
 php://output flac at exit(): 3000 frames
 a wrapper that exits: status 4, no output, 1000 frames in a whole file
