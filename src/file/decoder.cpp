@@ -46,11 +46,7 @@ void free_decoder(Decoder *decoder)
 void decoder_dtor(zend_resource *res)
 {
     if (auto *decoder = static_cast<Decoder *>(res->ptr)) {
-        if (decoder->busy) {
-            decoder->ended = true;  // the call that is reading frees it
-        } else {
-            free_decoder(decoder);
-        }
+        end_or_defer<Decoder, free_decoder>(decoder);
     }
 }
 
@@ -62,18 +58,6 @@ void add_format_name(zval *array, const char *key, int format)
     const char *name = sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name ? info.name : "";
     const char *cut = strstr(name, " (");
     add_assoc_stringl(array, key, name, cut ? static_cast<size_t>(cut - name) : strlen(name));
-}
-
-// While libsndfile runs, a stream wrapper's code may end the handle: the record outlives
-// the call, and the call's end frees it. True if it did.
-bool end_busy(Decoder *decoder)
-{
-    decoder->busy = false;
-    if (decoder->ended) {
-        free_decoder(decoder);
-        return true;
-    }
-    return false;
 }
 
 // A length the container does not tell is read in pieces of this many frames at most.
@@ -91,11 +75,13 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     size_t frame_bytes = decoder->frame_bytes;
     frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
     zend_string *out = zend_string_safe_alloc(static_cast<size_t>(frames), frame_bytes, 0, 0);
-    decoder->busy = true;
-    sf_count_t got = decode(*decoder, ZSTR_VAL(out), frames);
-    bool damage = got < frames && !decoder->damaged && hit_damage(*decoder);
-    decoder->damaged = decoder->damaged || damage;
-    end_busy(decoder);
+    bool damage = false;
+    sf_count_t got = while_in_use<Decoder, free_decoder>(decoder, [&] {
+        sf_count_t n = decode(*decoder, ZSTR_VAL(out), frames);
+        damage = n < frames && !decoder->damaged && hit_damage(*decoder);
+        decoder->damaged = decoder->damaged || damage;
+        return n;
+    });
     if (damage) {  // the frames before it are returned all the same
         warn("Unable to read file.");
     }
@@ -232,12 +218,9 @@ ZEND_FUNCTION(sondrix_decoder_seek)
         RETURN_THROWS();
     }
     bool past = frame < 0 || (decoder->info.frames >= 0 && frame > decoder->info.frames);
-    sf_count_t at = -1;
-    if (!past) {
-        decoder->busy = true;
-        at = sf_seek(decoder->file, frame, SEEK_SET);
-        end_busy(decoder);
-    }
+    sf_count_t at = past ? -1 : while_in_use<Decoder, free_decoder>(decoder, [&] {
+        return sf_seek(decoder->file, frame, SEEK_SET);
+    });
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();
     }

@@ -4,6 +4,7 @@
 #define SONDRIX_DECODER_H
 
 #include "src/core/handle.h"
+#include "src/core/in_use.h"
 #include "src/file/stream.h"
 
 extern int le_decoder;
@@ -21,8 +22,7 @@ struct Decoder {
     bool floats;
     bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
     bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
-    bool busy;   // inside libsndfile, which a stream wrapper's code must not close under it
-    bool ended;  // the handle ended while busy: freed once the call is done
+    InUse in_use;  // while libsndfile reads, a stream wrapper's code may end the handle
 };
 
 using DecoderHandle = Handle<Decoder, le_decoder, decoder_type_name>;

@@ -109,8 +109,14 @@ bool finish(Encoder *encoder)
             php_stream_seek(s, 0, SEEK_END);
         }
     }
-    encoder->busy = false;
+    encoder->in_use.busy = false;  // a fatal error inside libsndfile left it set
     return finish_stream(encoder->stream) && whole;
+}
+
+void finish_and_free(Encoder *encoder)
+{
+    finish(encoder);
+    efree(encoder);
 }
 
 void finish_at_end(Unfinished *work)
@@ -121,12 +127,7 @@ void finish_at_end(Unfinished *work)
 void encoder_dtor(zend_resource *res)
 {
     if (auto *encoder = static_cast<Encoder *>(res->ptr)) {
-        if (encoder->busy) {
-            encoder->ended = true;  // the call that is writing finishes it
-            return;
-        }
-        finish(encoder);
-        efree(encoder);
+        end_or_defer<Encoder, finish_and_free>(encoder);
     }
 }
 
@@ -196,22 +197,17 @@ bool sondrix::write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
     if (encoder->stream.failed || !encoder->file) {
         return false;
     }
-    encoder->busy = true;
-    sf_count_t put;
-    if (encoder->sample_type == ALC_FLOAT_SOFT) {
-        put = sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames);
-    } else if (encoder->as_floats) {
-        put = write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
-    } else {
-        put = sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames);
-    }
-    encoder->busy = false;
-    bool written = put == frames && !encoder->stream.failed;
-    if (encoder->ended) {  // a stream wrapper's code ended the handle meanwhile
-        finish(encoder);
-        efree(encoder);
-    }
-    return written;
+    return while_in_use<Encoder, finish_and_free>(encoder, [&] {
+        sf_count_t put;
+        if (encoder->sample_type == ALC_FLOAT_SOFT) {
+            put = sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames);
+        } else if (encoder->as_floats) {
+            put = write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
+        } else {
+            put = sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames);
+        }
+        return put == frames && !encoder->stream.failed;
+    });
 }
 
 zend_result sondrix::register_encoder_type(int module_number)
@@ -284,7 +280,7 @@ ZEND_FUNCTION(sondrix_encoder_close)
     if (UNEXPECTED(!encoder)) {
         RETURN_THROWS();
     }
-    bool whole = encoder->busy || finish(encoder);  // busy: the write under way finishes it
+    bool whole = encoder->in_use.busy || finish(encoder);  // busy: the write under way finishes it
     release(Z_RES_P(handle));
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();

@@ -5,6 +5,7 @@
 #define SONDRIX_ENCODER_H
 
 #include "src/core/handle.h"
+#include "src/core/in_use.h"
 #include "src/core/request_end.h"
 #include "src/file/stream.h"
 
@@ -22,8 +23,7 @@ struct Encoder {
     ALCint sample_type;     // ALC_SHORT_SOFT or ALC_FLOAT_SOFT
     uint32_t frame_bytes;
     bool as_floats;  // 16-bit frames given to libsndfile as floats (MP3)
-    bool busy;       // inside libsndfile, which a stream wrapper's code must not close under it
-    bool ended;      // the handle ended while busy: finished and freed once the call is done
+    InUse in_use;    // while libsndfile writes, a stream wrapper's code may end the handle
 };
 
 using EncoderHandle = Handle<Encoder, le_encoder, encoder_type_name>;

@@ -6,7 +6,10 @@
 
 using namespace sondrix;
 
-php_stream *FileStream::stream() const
+namespace {
+
+// The stream of a resource while it is open: the script may close a stream it passed in.
+php_stream *live(const zend_resource *res)
 {
     if (res && (res->type == php_file_le_stream() || res->type == php_file_le_pstream())) {
         return static_cast<php_stream *>(res->ptr);
@@ -14,19 +17,10 @@ php_stream *FileStream::stream() const
     return nullptr;
 }
 
-namespace {
-
 // What fopen() uses when given no context.
 php_stream_context *default_context()
 {
     return static_cast<php_stream_context *>(php_stream_context_from_zval(nullptr, 0));
-}
-
-php_stream *live(zend_resource *res)
-{
-    FileStream probe{};
-    probe.res = res;
-    return probe.stream();
 }
 
 // A script's exit() or exception inside a stream wrapper ends the work at once.
@@ -175,6 +169,14 @@ Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, bool &ow
     return Outcome::ok;
 }
 
+// Both streams let go of, the file's and the one it goes to.
+void let_go_both(FileStream &file)
+{
+    let_go(file.res, file.own);
+    let_go(file.target, file.target_own);
+    file.res = file.target = nullptr;
+}
+
 // The rest of a stream that cannot seek, in a temporary one (memory, then a file).
 php_stream *copy_to_temporary(php_stream *from)
 {
@@ -192,6 +194,11 @@ php_stream *copy_to_temporary(php_stream *from)
 }
 
 }  // namespace
+
+php_stream *FileStream::stream() const
+{
+    return live(res);
+}
 
 SF_VIRTUAL_IO sondrix::stream_io = {io_length, io_seek, io_read, io_write, io_tell};
 
@@ -250,18 +257,14 @@ bool sondrix::finish_stream(FileStream &file)
     } else {
         whole = false;
     }
-    let_go(file.res, file.own);
-    let_go(file.target, file.target_own);
-    file.res = file.target = nullptr;
+    let_go_both(file);
     return whole;
 }
 
 void sondrix::drop_stream(FileStream &file, zend_string *created)
 {
     bool remove = created && file.own && !file.target;
-    let_go(file.res, file.own);
-    let_go(file.target, file.target_own);
-    file.res = file.target = nullptr;
+    let_go_both(file);
     if (remove) {
         const char *path;
         php_stream_wrapper *wrapper = php_stream_locate_url_wrapper(ZSTR_VAL(created), &path, 0);
