@@ -1846,6 +1846,353 @@ const AL_BANDPASS_GAINLF = UNKNOWN;
 const AL_BANDPASS_GAINHF = UNKNOWN;
 
 /**
+ * Source property: the directions of a stereo buffer's left and right channels, two
+ * floats in radians counter-clockwise from straight ahead (default [pi/6, -pi/6]).
+ * @var int
+ * @cvalue AL_STEREO_ANGLES
+ */
+const AL_STEREO_ANGLES = UNKNOWN;
+
+/**
+ * Source property: the size of the source, a float in units (0 a point).
+ * @var int
+ * @cvalue AL_SOURCE_RADIUS
+ */
+const AL_SOURCE_RADIUS = UNKNOWN;
+
+/**
+ * Source property, read only: [offset, latency], two floats in seconds at double
+ * precision: the play offset and how long until it is heard.
+ * @var int
+ * @cvalue AL_SEC_OFFSET_LATENCY_SOFT
+ */
+const AL_SEC_OFFSET_LATENCY_SOFT = UNKNOWN;
+
+/**
+ * Source property, read only: [offset, latency], two ints: the sample offset in 32.32
+ * fixed point and the latency in nanoseconds.
+ * @var int
+ * @cvalue AL_SAMPLE_OFFSET_LATENCY_SOFT
+ */
+const AL_SAMPLE_OFFSET_LATENCY_SOFT = UNKNOWN;
+
+/**
+ * Source property, read only: the length in bytes of what the source plays, its queue
+ * whole.
+ * @var int
+ * @cvalue AL_BYTE_LENGTH_SOFT
+ */
+const AL_BYTE_LENGTH_SOFT = UNKNOWN;
+
+/**
+ * Source property, read only: the length in sample frames of what the source plays.
+ * @var int
+ * @cvalue AL_SAMPLE_LENGTH_SOFT
+ */
+const AL_SAMPLE_LENGTH_SOFT = UNKNOWN;
+
+/**
+ * Source property, read only: the length in seconds (float) of what the source plays.
+ * @var int
+ * @cvalue AL_SEC_LENGTH_SOFT
+ */
+const AL_SEC_LENGTH_SOFT = UNKNOWN;
+
+/**
+ * Device property (int): the device's clock in nanoseconds, how much it has mixed.
+ * @var int
+ * @cvalue ALC_DEVICE_CLOCK_SOFT
+ */
+const ALC_DEVICE_CLOCK_SOFT = UNKNOWN;
+
+/**
+ * Device property (int): the device's output latency in nanoseconds.
+ * @var int
+ * @cvalue ALC_DEVICE_LATENCY_SOFT
+ */
+const ALC_DEVICE_LATENCY_SOFT = UNKNOWN;
+
+/**
+ * Device property: [clock, latency], two ints in nanoseconds read together.
+ * @var int
+ * @cvalue ALC_DEVICE_CLOCK_LATENCY_SOFT
+ */
+const ALC_DEVICE_CLOCK_LATENCY_SOFT = UNKNOWN;
+
+/**
+ * Device property (int): the major version of the effects extension.
+ * @var int
+ * @cvalue ALC_EFX_MAJOR_VERSION
+ */
+const ALC_EFX_MAJOR_VERSION = UNKNOWN;
+
+/**
+ * Device property (int): the minor version of the effects extension.
+ * @var int
+ * @cvalue ALC_EFX_MINOR_VERSION
+ */
+const ALC_EFX_MINOR_VERSION = UNKNOWN;
+
+/**
+ * World property with an index (string): the name of resampler 0 to
+ * AL_NUM_RESAMPLERS_SOFT - 1.
+ * @var int
+ * @cvalue AL_RESAMPLER_NAME_SOFT
+ */
+const AL_RESAMPLER_NAME_SOFT = UNKNOWN;
+
+/**
+ * World property, read only (float): the highest gain the context applies to a source.
+ * @var int
+ * @cvalue AL_GAIN_LIMIT_SOFT
+ */
+const AL_GAIN_LIMIT_SOFT = UNKNOWN;
+
+/**
+ * Buffer property: [start, end], two ints in sample frames that a looping source repeats
+ * between; set while no source plays the buffer.
+ * @var int
+ * @cvalue AL_LOOP_POINTS_SOFT
+ */
+const AL_LOOP_POINTS_SOFT = UNKNOWN;
+
+/**
+ * Buffer property (int): the frames of each block of the data sondrix_buffer_data()
+ * gives, 0 for the library's default (1 frame, 64 for MS ADPCM).
+ * @var int
+ * @cvalue AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ */
+const AL_UNPACK_BLOCK_ALIGNMENT_SOFT = UNKNOWN;
+
+/**
+ * Buffer property (int): the frames of each block of data read back from the buffer, 0
+ * for the library's default.
+ * @var int
+ * @cvalue AL_PACK_BLOCK_ALIGNMENT_SOFT
+ */
+const AL_PACK_BLOCK_ALIGNMENT_SOFT = UNKNOWN;
+
+/**
+ * Effect type: the source's sound straight to the low-frequency channel
+ * (ALC_EXT_DEDICATED).
+ * @var int
+ * @cvalue AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT
+ */
+const AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT = UNKNOWN;
+
+/**
+ * Effect type: the source's sound straight to the centre channel (ALC_EXT_DEDICATED).
+ * @var int
+ * @cvalue AL_EFFECT_DEDICATED_DIALOGUE
+ */
+const AL_EFFECT_DEDICATED_DIALOGUE = UNKNOWN;
+
+/**
+ * Effect parameter of the dedicated effects (float): the gain, 0.0 and up, default 1.0.
+ * @var int
+ * @cvalue AL_DEDICATED_GAIN
+ */
+const AL_DEDICATED_GAIN = UNKNOWN;
+
+/**
+ * PCM format: 64-bit float, mono.
+ * @var int
+ * @cvalue AL_FORMAT_MONO_DOUBLE_EXT
+ */
+const AL_FORMAT_MONO_DOUBLE_EXT = UNKNOWN;
+
+/**
+ * PCM format: 64-bit float, stereo.
+ * @var int
+ * @cvalue AL_FORMAT_STEREO_DOUBLE_EXT
+ */
+const AL_FORMAT_STEREO_DOUBLE_EXT = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, 4 channels.
+ * @var int
+ * @cvalue AL_FORMAT_QUAD8
+ */
+const AL_FORMAT_QUAD8 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, rear stereo.
+ * @var int
+ * @cvalue AL_FORMAT_REAR8
+ */
+const AL_FORMAT_REAR8 = UNKNOWN;
+
+/**
+ * PCM format: signed 16-bit, rear stereo.
+ * @var int
+ * @cvalue AL_FORMAT_REAR16
+ */
+const AL_FORMAT_REAR16 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, rear stereo.
+ * @var int
+ * @cvalue AL_FORMAT_REAR32
+ */
+const AL_FORMAT_REAR32 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, 5.1 (6 channels).
+ * @var int
+ * @cvalue AL_FORMAT_51CHN8
+ */
+const AL_FORMAT_51CHN8 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, 6.1 (7 channels).
+ * @var int
+ * @cvalue AL_FORMAT_61CHN8
+ */
+const AL_FORMAT_61CHN8 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, 7.1 (8 channels).
+ * @var int
+ * @cvalue AL_FORMAT_71CHN8
+ */
+const AL_FORMAT_71CHN8 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, first-order ambisonics without height (W, X, Y).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT2D_8
+ */
+const AL_FORMAT_BFORMAT2D_8 = UNKNOWN;
+
+/**
+ * PCM format: signed 16-bit, first-order ambisonics without height (W, X, Y).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT2D_16
+ */
+const AL_FORMAT_BFORMAT2D_16 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, first-order ambisonics without height (W, X, Y).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT2D_FLOAT32
+ */
+const AL_FORMAT_BFORMAT2D_FLOAT32 = UNKNOWN;
+
+/**
+ * PCM format: unsigned 8-bit, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT3D_8
+ */
+const AL_FORMAT_BFORMAT3D_8 = UNKNOWN;
+
+/**
+ * PCM format: signed 16-bit, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT3D_16
+ */
+const AL_FORMAT_BFORMAT3D_16 = UNKNOWN;
+
+/**
+ * PCM format: 32-bit float, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT3D_FLOAT32
+ */
+const AL_FORMAT_BFORMAT3D_FLOAT32 = UNKNOWN;
+
+/**
+ * PCM format: mu-law, mono.
+ * @var int
+ * @cvalue AL_FORMAT_MONO_MULAW
+ */
+const AL_FORMAT_MONO_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, stereo.
+ * @var int
+ * @cvalue AL_FORMAT_STEREO_MULAW
+ */
+const AL_FORMAT_STEREO_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, 4 channels.
+ * @var int
+ * @cvalue AL_FORMAT_QUAD_MULAW
+ */
+const AL_FORMAT_QUAD_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, rear stereo.
+ * @var int
+ * @cvalue AL_FORMAT_REAR_MULAW
+ */
+const AL_FORMAT_REAR_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, 5.1.
+ * @var int
+ * @cvalue AL_FORMAT_51CHN_MULAW
+ */
+const AL_FORMAT_51CHN_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, 6.1.
+ * @var int
+ * @cvalue AL_FORMAT_61CHN_MULAW
+ */
+const AL_FORMAT_61CHN_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, 7.1.
+ * @var int
+ * @cvalue AL_FORMAT_71CHN_MULAW
+ */
+const AL_FORMAT_71CHN_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, ambisonics without height.
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT2D_MULAW
+ */
+const AL_FORMAT_BFORMAT2D_MULAW = UNKNOWN;
+
+/**
+ * PCM format: mu-law, ambisonics.
+ * @var int
+ * @cvalue AL_FORMAT_BFORMAT3D_MULAW
+ */
+const AL_FORMAT_BFORMAT3D_MULAW = UNKNOWN;
+
+/**
+ * PCM format: A-law, mono.
+ * @var int
+ * @cvalue AL_FORMAT_MONO_ALAW_EXT
+ */
+const AL_FORMAT_MONO_ALAW_EXT = UNKNOWN;
+
+/**
+ * PCM format: A-law, stereo.
+ * @var int
+ * @cvalue AL_FORMAT_STEREO_ALAW_EXT
+ */
+const AL_FORMAT_STEREO_ALAW_EXT = UNKNOWN;
+
+/**
+ * PCM format: Microsoft ADPCM, mono, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ * frames.
+ * @var int
+ * @cvalue AL_FORMAT_MONO_MSADPCM_SOFT
+ */
+const AL_FORMAT_MONO_MSADPCM_SOFT = UNKNOWN;
+
+/**
+ * PCM format: Microsoft ADPCM, stereo, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ * frames.
+ * @var int
+ * @cvalue AL_FORMAT_STEREO_MSADPCM_SOFT
+ */
+const AL_FORMAT_STEREO_MSADPCM_SOFT = UNKNOWN;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  * @return resource|false a "Sondrix(Device)" handle
@@ -1904,18 +2251,31 @@ function sondrix_context_destroy($context): bool {}
 function sondrix_buffer_create() {}
 
 /**
- * Reads AL_FREQUENCY, AL_BITS, AL_CHANNELS or AL_SIZE of a buffer; false for any other code.
+ * Reads AL_FREQUENCY, AL_BITS, AL_CHANNELS, AL_SIZE, AL_UNPACK_BLOCK_ALIGNMENT_SOFT or
+ * AL_PACK_BLOCK_ALIGNMENT_SOFT (int), or AL_LOOP_POINTS_SOFT (two ints) of a buffer;
+ * false for any other code.
  * @param resource $buffer
+ * @return int|list<int>|false
  */
-function sondrix_buffer_get($buffer, int $property): int|false {}
+function sondrix_buffer_get($buffer, int $property): int|array|false {}
 
 /**
- * Loads raw PCM: AL_FORMAT_MONO8, AL_FORMAT_MONO16, AL_FORMAT_STEREO8, AL_FORMAT_STEREO16,
- * AL_FORMAT_MONO_FLOAT32, AL_FORMAT_STEREO_FLOAT32, AL_FORMAT_QUAD16, AL_FORMAT_51CHN16,
- * AL_FORMAT_61CHN16, AL_FORMAT_71CHN16, AL_FORMAT_QUAD32, AL_FORMAT_51CHN32,
- * AL_FORMAT_61CHN32 or AL_FORMAT_71CHN32; a non-empty string of whole sample frames;
- * 8000 to 48000 Hz. Warns "Invalid format.", "Invalid frequency." or "Invalid data
- * length." (empty, over 2 GiB, or not whole frames) and returns false otherwise.
+ * Sets AL_UNPACK_BLOCK_ALIGNMENT_SOFT or AL_PACK_BLOCK_ALIGNMENT_SOFT (int; before
+ * sondrix_buffer_data()), or AL_LOOP_POINTS_SOFT (two ints). Values are passed on: one
+ * the library refuses shows in sondrix_error(). Warns "Invalid property." for any
+ * other code, as the source setter does for the shape of its value.
+ * @param resource $buffer
+ * @param int|array $value
+ */
+function sondrix_buffer_set($buffer, int $property, mixed $value): bool {}
+
+/**
+ * Loads samples: any AL_FORMAT_* code (8-, 16-bit, float and double PCM from mono to
+ * 7.1, B-Format, mu-law, A-law, MS ADPCM); a non-empty string of whole sample frames
+ * (of whole blocks, where the buffer's AL_UNPACK_BLOCK_ALIGNMENT_SOFT is above 1 or
+ * the format is MS ADPCM); 8000 to 48000 Hz. Warns "Invalid format.", "Invalid
+ * frequency." or "Invalid data length." (empty, over 2 GiB, or not whole frames or
+ * blocks) and returns false otherwise.
  * @param resource $buffer
  */
 function sondrix_buffer_data($buffer, int $format, string $data, int $frequency): bool {}
@@ -1945,10 +2305,13 @@ function sondrix_buffer_destroy($buffer): bool {}
 function sondrix_source_create() {}
 
 /**
- * Reads a source property: an int, a float or an array of three floats.
- * Warns "Invalid property." and returns false for AL_LOOPING, AL_BUFFER and unknown codes.
+ * Reads a source property: an int, a float, an array of three floats (two for
+ * AL_STEREO_ANGLES), or a pair: AL_SEC_OFFSET_LATENCY_SOFT two floats,
+ * AL_SAMPLE_OFFSET_LATENCY_SOFT two ints. Warns "Invalid property." and returns false
+ * for AL_LOOPING, AL_BUFFER and unknown codes, and "Not supported by the audio
+ * library." for the pairs without AL_SOFT_source_latency.
  * @param resource $source
- * @return int|float|array<int,float>|false
+ * @return int|float|array<int,float>|array<int,int>|false
  */
 function sondrix_source_get($source, int $property): int|float|array|false {}
 
@@ -2023,12 +2386,21 @@ function sondrix_device_render($device, int $frames): string|false {}
  * ALC_MONO_SOURCES, ALC_STEREO_SOURCES, ALC_MAJOR_VERSION, ALC_MINOR_VERSION,
  * ALC_CONNECTED, ALC_HRTF_SOFT, ALC_HRTF_STATUS_SOFT, ALC_NUM_HRTF_SPECIFIERS_SOFT,
  * ALC_MAX_AUXILIARY_SENDS, ALC_OUTPUT_LIMITER_SOFT, and on a loopback device
- * ALC_FORMAT_CHANNELS_SOFT and ALC_FORMAT_TYPE_SOFT; 0 where the library does not
+ * ALC_FORMAT_CHANNELS_SOFT and ALC_FORMAT_TYPE_SOFT, ALC_EFX_MAJOR_VERSION,
+ * ALC_EFX_MINOR_VERSION, ALC_DEVICE_CLOCK_SOFT and ALC_DEVICE_LATENCY_SOFT (nanoseconds;
+ * ALC_DEVICE_CLOCK_LATENCY_SOFT gives both as two ints); 0 where the library does not
  * answer. Strings: ALC_DEVICE_SPECIFIER, ALC_ALL_DEVICES_SPECIFIER, ALC_EXTENSIONS,
- * ALC_HRTF_SPECIFIER_SOFT. Warns "Invalid property." for any other code.
- * @param resource $device
+ * ALC_HRTF_SPECIFIER_SOFT. The device's library version is ALC_MAJOR_VERSION and
+ * ALC_MINOR_VERSION; the build's is sondrix_context_get(AL_VERSION).
+ * With null, the library itself answers ALC_MAJOR_VERSION, ALC_MINOR_VERSION and
+ * ALC_EXTENSIONS before any device is open. A "Sondrix(Capture)" handle answers
+ * ALC_CAPTURE_DEVICE_SPECIFIER, ALC_CAPTURE_SAMPLES, ALC_CONNECTED, ALC_MAJOR_VERSION,
+ * ALC_MINOR_VERSION and ALC_EXTENSIONS. Warns "Invalid property." for any other code,
+ * and "Not supported by the audio library." for the clock without ALC_SOFT_device_clock.
+ * @param resource|null $device
+ * @return int|string|list<int>|false
  */
-function sondrix_device_get($device, int $property): int|string|false {}
+function sondrix_device_get($device, int $property): int|string|array|false {}
 
 /**
  * The device names that the library lists, in its order: ALC_ALL_DEVICES_SPECIFIER
@@ -2060,21 +2432,47 @@ function sondrix_device_hrtfs($device): array|false {}
 function sondrix_device_reset($device, array $attributes = []): bool {}
 
 /**
- * The device's pending error, or the one without a device for null, cleared by
- * reading: ALC_NO_ERROR, ALC_INVALID_DEVICE, ALC_INVALID_CONTEXT, ALC_INVALID_ENUM,
- * ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
+ * The device's pending error (an output or a "Sondrix(Capture)" device), or the one
+ * without a device for null, cleared by reading: ALC_NO_ERROR, ALC_INVALID_DEVICE,
+ * ALC_INVALID_CONTEXT, ALC_INVALID_ENUM, ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
  * @param resource|null $device
  */
 function sondrix_device_error($device = null): int {}
 
 /**
+ * Whether the library has an extension: names starting "AL_" in the current context
+ * (false without one), the others for the device (output or capture), or for the
+ * library itself with null.
+ * @param resource|null $device
+ */
+function sondrix_extension_present($device, string $name): bool {}
+
+/**
+ * The value of one of the library's names ("AL_EFFECT_REVERB", "ALC_FREQUENCY"), 0
+ * where it knows none.
+ */
+function sondrix_enum_value(string $name): int {}
+
+/**
+ * The library's text for an error code. AL and ALC codes share values, so the second
+ * argument decides: with a device or capture handle, that device's ALC text; without,
+ * the AL text where a context is current, else the library's ALC text. "" for a code
+ * it has no text for.
+ * @param resource|null $device
+ */
+function sondrix_error_string(int $code, $device = null): string {}
+
+/**
  * Reads the current context's world: AL_DISTANCE_MODEL (int), AL_DOPPLER_FACTOR,
  * AL_SPEED_OF_SOUND (float, units per second), AL_SOURCE_DISTANCE_MODEL (bool),
- * AL_NUM_RESAMPLERS_SOFT, AL_DEFAULT_RESAMPLER_SOFT (int), AL_VENDOR, AL_VERSION,
- * AL_RENDERER, AL_EXTENSIONS (string). Without a current context: 0, 0.0, false or "".
- * Warns "Invalid property." and returns false for any other code.
+ * AL_NUM_RESAMPLERS_SOFT, AL_DEFAULT_RESAMPLER_SOFT (int), AL_GAIN_LIMIT_SOFT (float),
+ * AL_VENDOR, AL_VERSION, AL_RENDERER, AL_EXTENSIONS (string), and with an index
+ * AL_RESAMPLER_NAME_SOFT (string, "" for an index out of range). Without a current
+ * context: 0, 0.0, false or "". Warns "Invalid property." and returns false for any
+ * other code, an index with a code that takes none or none with one that does, and
+ * "Not supported by the audio library." without AL_SOFT_source_resampler.
  */
-function sondrix_context_get(int $property): int|float|string|bool {}
+function sondrix_context_get(int $property, ?int $index = null): int|float|string|bool {}
 
 /**
  * Writes the current context's world: AL_DISTANCE_MODEL (AL_NONE, AL_INVERSE_DISTANCE,
@@ -2094,6 +2492,13 @@ function sondrix_context_set(int $property, mixed $value): bool {}
  * setter passed on (a negative gain, say).
  */
 function sondrix_error(): int {}
+
+/**
+ * Holds the current context's changes back (true) until it is called with false, when
+ * they reach the mixer at once: a frame's updates of many sources heard together.
+ * Warns "Not supported by the audio library." without AL_SOFT_deferred_updates.
+ */
+function sondrix_context_defer(bool $defer = true): bool {}
 
 /**
  * Appends buffers, in order, to the source's queue, in one library call: streaming.

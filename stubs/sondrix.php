@@ -1587,6 +1587,305 @@ const AL_BANDPASS_GAINLF = 2;
 const AL_BANDPASS_GAINHF = 3;
 
 /**
+ * Source property: the directions of a stereo buffer's left and right channels, two
+ * floats in radians counter-clockwise from straight ahead (default [pi/6, -pi/6]).
+ * @var int
+ */
+const AL_STEREO_ANGLES = 4144;
+
+/**
+ * Source property: the size of the source, a float in units (0 a point).
+ * @var int
+ */
+const AL_SOURCE_RADIUS = 4145;
+
+/**
+ * Source property, read only: [offset, latency], two floats in seconds at double
+ * precision: the play offset and how long until it is heard.
+ * @var int
+ */
+const AL_SEC_OFFSET_LATENCY_SOFT = 4609;
+
+/**
+ * Source property, read only: [offset, latency], two ints: the sample offset in 32.32
+ * fixed point and the latency in nanoseconds.
+ * @var int
+ */
+const AL_SAMPLE_OFFSET_LATENCY_SOFT = 4608;
+
+/**
+ * Source property, read only: the length in bytes of what the source plays, its queue
+ * whole.
+ * @var int
+ */
+const AL_BYTE_LENGTH_SOFT = 8201;
+
+/**
+ * Source property, read only: the length in sample frames of what the source plays.
+ * @var int
+ */
+const AL_SAMPLE_LENGTH_SOFT = 8202;
+
+/**
+ * Source property, read only: the length in seconds (float) of what the source plays.
+ * @var int
+ */
+const AL_SEC_LENGTH_SOFT = 8203;
+
+/**
+ * Device property (int): the device's clock in nanoseconds, how much it has mixed.
+ * @var int
+ */
+const ALC_DEVICE_CLOCK_SOFT = 5632;
+
+/**
+ * Device property (int): the device's output latency in nanoseconds.
+ * @var int
+ */
+const ALC_DEVICE_LATENCY_SOFT = 5633;
+
+/**
+ * Device property: [clock, latency], two ints in nanoseconds read together.
+ * @var int
+ */
+const ALC_DEVICE_CLOCK_LATENCY_SOFT = 5634;
+
+/**
+ * Device property (int): the major version of the effects extension.
+ * @var int
+ */
+const ALC_EFX_MAJOR_VERSION = 131073;
+
+/**
+ * Device property (int): the minor version of the effects extension.
+ * @var int
+ */
+const ALC_EFX_MINOR_VERSION = 131074;
+
+/**
+ * World property with an index (string): the name of resampler 0 to
+ * AL_NUM_RESAMPLERS_SOFT - 1.
+ * @var int
+ */
+const AL_RESAMPLER_NAME_SOFT = 4627;
+
+/**
+ * World property, read only (float): the highest gain the context applies to a source.
+ * @var int
+ */
+const AL_GAIN_LIMIT_SOFT = 8206;
+
+/**
+ * Buffer property: [start, end], two ints in sample frames that a looping source repeats
+ * between; set while no source plays the buffer.
+ * @var int
+ */
+const AL_LOOP_POINTS_SOFT = 8213;
+
+/**
+ * Buffer property (int): the frames of each block of the data sondrix_buffer_data()
+ * gives, 0 for the library's default (1 frame, 64 for MS ADPCM).
+ * @var int
+ */
+const AL_UNPACK_BLOCK_ALIGNMENT_SOFT = 8204;
+
+/**
+ * Buffer property (int): the frames of each block of data read back from the buffer, 0
+ * for the library's default.
+ * @var int
+ */
+const AL_PACK_BLOCK_ALIGNMENT_SOFT = 8205;
+
+/**
+ * Effect type: the source's sound straight to the low-frequency channel
+ * (ALC_EXT_DEDICATED).
+ * @var int
+ */
+const AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT = 36864;
+
+/**
+ * Effect type: the source's sound straight to the centre channel (ALC_EXT_DEDICATED).
+ * @var int
+ */
+const AL_EFFECT_DEDICATED_DIALOGUE = 36865;
+
+/**
+ * Effect parameter of the dedicated effects (float): the gain, 0.0 and up, default 1.0.
+ * @var int
+ */
+const AL_DEDICATED_GAIN = 1;
+
+/**
+ * PCM format: 64-bit float, mono.
+ * @var int
+ */
+const AL_FORMAT_MONO_DOUBLE_EXT = 65554;
+
+/**
+ * PCM format: 64-bit float, stereo.
+ * @var int
+ */
+const AL_FORMAT_STEREO_DOUBLE_EXT = 65555;
+
+/**
+ * PCM format: unsigned 8-bit, 4 channels.
+ * @var int
+ */
+const AL_FORMAT_QUAD8 = 4612;
+
+/**
+ * PCM format: unsigned 8-bit, rear stereo.
+ * @var int
+ */
+const AL_FORMAT_REAR8 = 4615;
+
+/**
+ * PCM format: signed 16-bit, rear stereo.
+ * @var int
+ */
+const AL_FORMAT_REAR16 = 4616;
+
+/**
+ * PCM format: 32-bit float, rear stereo.
+ * @var int
+ */
+const AL_FORMAT_REAR32 = 4617;
+
+/**
+ * PCM format: unsigned 8-bit, 5.1 (6 channels).
+ * @var int
+ */
+const AL_FORMAT_51CHN8 = 4618;
+
+/**
+ * PCM format: unsigned 8-bit, 6.1 (7 channels).
+ * @var int
+ */
+const AL_FORMAT_61CHN8 = 4621;
+
+/**
+ * PCM format: unsigned 8-bit, 7.1 (8 channels).
+ * @var int
+ */
+const AL_FORMAT_71CHN8 = 4624;
+
+/**
+ * PCM format: unsigned 8-bit, first-order ambisonics without height (W, X, Y).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT2D_8 = 131105;
+
+/**
+ * PCM format: signed 16-bit, first-order ambisonics without height (W, X, Y).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT2D_16 = 131106;
+
+/**
+ * PCM format: 32-bit float, first-order ambisonics without height (W, X, Y).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT2D_FLOAT32 = 131107;
+
+/**
+ * PCM format: unsigned 8-bit, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT3D_8 = 131121;
+
+/**
+ * PCM format: signed 16-bit, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT3D_16 = 131122;
+
+/**
+ * PCM format: 32-bit float, first-order ambisonics (W, X, Y, Z).
+ * @var int
+ */
+const AL_FORMAT_BFORMAT3D_FLOAT32 = 131123;
+
+/**
+ * PCM format: mu-law, mono.
+ * @var int
+ */
+const AL_FORMAT_MONO_MULAW = 65556;
+
+/**
+ * PCM format: mu-law, stereo.
+ * @var int
+ */
+const AL_FORMAT_STEREO_MULAW = 65557;
+
+/**
+ * PCM format: mu-law, 4 channels.
+ * @var int
+ */
+const AL_FORMAT_QUAD_MULAW = 65569;
+
+/**
+ * PCM format: mu-law, rear stereo.
+ * @var int
+ */
+const AL_FORMAT_REAR_MULAW = 65570;
+
+/**
+ * PCM format: mu-law, 5.1.
+ * @var int
+ */
+const AL_FORMAT_51CHN_MULAW = 65571;
+
+/**
+ * PCM format: mu-law, 6.1.
+ * @var int
+ */
+const AL_FORMAT_61CHN_MULAW = 65572;
+
+/**
+ * PCM format: mu-law, 7.1.
+ * @var int
+ */
+const AL_FORMAT_71CHN_MULAW = 65573;
+
+/**
+ * PCM format: mu-law, ambisonics without height.
+ * @var int
+ */
+const AL_FORMAT_BFORMAT2D_MULAW = 65585;
+
+/**
+ * PCM format: mu-law, ambisonics.
+ * @var int
+ */
+const AL_FORMAT_BFORMAT3D_MULAW = 65586;
+
+/**
+ * PCM format: A-law, mono.
+ * @var int
+ */
+const AL_FORMAT_MONO_ALAW_EXT = 65558;
+
+/**
+ * PCM format: A-law, stereo.
+ * @var int
+ */
+const AL_FORMAT_STEREO_ALAW_EXT = 65559;
+
+/**
+ * PCM format: Microsoft ADPCM, mono, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ * frames.
+ * @var int
+ */
+const AL_FORMAT_MONO_MSADPCM_SOFT = 4866;
+
+/**
+ * PCM format: Microsoft ADPCM, stereo, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ * frames.
+ * @var int
+ */
+const AL_FORMAT_STEREO_MSADPCM_SOFT = 4867;
+
+/**
  * Opens an output device: the default one when no name is given.
  * Warns "Unable to open audio device." and returns false when the library opens none.
  *
@@ -1654,7 +1953,9 @@ function sondrix_context_destroy($context): bool {}
 function sondrix_buffer_create() {}
 
 /**
- * Reads AL_FREQUENCY, AL_BITS, AL_CHANNELS or AL_SIZE of a buffer; false for any other code.
+ * Reads AL_FREQUENCY, AL_BITS, AL_CHANNELS, AL_SIZE, AL_UNPACK_BLOCK_ALIGNMENT_SOFT or
+ * AL_PACK_BLOCK_ALIGNMENT_SOFT (int), or AL_LOOP_POINTS_SOFT (two ints) of a buffer;
+ * false for any other code.
  *
  * Codes, and what each returns: AL_LOOPING bool, ALC_REFRESH bool, AL_BUFFER bool,
  * AL_FREQUENCY int, AL_BITS int, AL_CHANNELS int, AL_SIZE int, AL_SOURCE_RELATIVE bool,
@@ -1695,20 +1996,47 @@ function sondrix_buffer_create() {}
  * AL_EAXREVERB_ECHO_TIME bool, AL_EAXREVERB_ECHO_DEPTH bool, AL_EAXREVERB_MODULATION_TIME
  * bool, AL_EAXREVERB_MODULATION_DEPTH bool, AL_EAXREVERB_AIR_ABSORPTION_GAINHF bool,
  * AL_EAXREVERB_HFREFERENCE bool, AL_EAXREVERB_LFREFERENCE bool,
- * AL_EAXREVERB_ROOM_ROLLOFF_FACTOR bool, AL_EAXREVERB_DECAY_HFLIMIT bool.
+ * AL_EAXREVERB_ROOM_ROLLOFF_FACTOR bool, AL_EAXREVERB_DECAY_HFLIMIT bool, AL_SOURCE_RADIUS
+ * bool, AL_SEC_OFFSET_LATENCY_SOFT bool, AL_SAMPLE_OFFSET_LATENCY_SOFT bool,
+ * AL_BYTE_LENGTH_SOFT bool, AL_SAMPLE_LENGTH_SOFT bool, AL_SEC_LENGTH_SOFT bool,
+ * ALC_DEVICE_CLOCK_SOFT bool, ALC_DEVICE_LATENCY_SOFT bool, ALC_DEVICE_CLOCK_LATENCY_SOFT
+ * bool, ALC_EFX_MAJOR_VERSION bool, ALC_EFX_MINOR_VERSION bool, AL_RESAMPLER_NAME_SOFT bool,
+ * AL_GAIN_LIMIT_SOFT bool, AL_LOOP_POINTS_SOFT array{int, int}, AL_UNPACK_BLOCK_ALIGNMENT_SOFT
+ * int, AL_PACK_BLOCK_ALIGNMENT_SOFT int, AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT bool,
+ * AL_EFFECT_DEDICATED_DIALOGUE bool, AL_FORMAT_MONO_DOUBLE_EXT bool,
+ * AL_FORMAT_STEREO_DOUBLE_EXT bool, AL_FORMAT_QUAD8 bool, AL_FORMAT_REAR8 bool,
+ * AL_FORMAT_REAR16 bool, AL_FORMAT_REAR32 bool, AL_FORMAT_51CHN8 bool, AL_FORMAT_61CHN8 bool,
+ * AL_FORMAT_BFORMAT2D_8 bool, AL_FORMAT_BFORMAT2D_16 bool, AL_FORMAT_BFORMAT2D_FLOAT32 bool,
+ * AL_FORMAT_BFORMAT3D_8 bool, AL_FORMAT_BFORMAT3D_16 bool, AL_FORMAT_BFORMAT3D_FLOAT32 bool,
+ * AL_FORMAT_MONO_MULAW bool, AL_FORMAT_STEREO_MULAW bool, AL_FORMAT_QUAD_MULAW bool,
+ * AL_FORMAT_REAR_MULAW bool, AL_FORMAT_51CHN_MULAW bool, AL_FORMAT_61CHN_MULAW bool,
+ * AL_FORMAT_71CHN_MULAW bool, AL_FORMAT_BFORMAT2D_MULAW bool, AL_FORMAT_BFORMAT3D_MULAW bool,
+ * AL_FORMAT_MONO_ALAW_EXT bool, AL_FORMAT_STEREO_ALAW_EXT bool, AL_FORMAT_MONO_MSADPCM_SOFT
+ * bool, AL_FORMAT_STEREO_MSADPCM_SOFT bool.
  *
  * @param resource $buffer
- * @return ($property is 8193|8194|8195|8196 ? int|false : bool|false)
+ * @return ($property is 8213 ? array{int, int}|false : ($property is 8193|8194|8195|8196|8204|8205 ? int|false : bool|false))
  */
-function sondrix_buffer_get($buffer, int $property): int|false {}
+function sondrix_buffer_get($buffer, int $property): array|int|false {}
 
 /**
- * Loads raw PCM: AL_FORMAT_MONO8, AL_FORMAT_MONO16, AL_FORMAT_STEREO8, AL_FORMAT_STEREO16,
- * AL_FORMAT_MONO_FLOAT32, AL_FORMAT_STEREO_FLOAT32, AL_FORMAT_QUAD16, AL_FORMAT_51CHN16,
- * AL_FORMAT_61CHN16, AL_FORMAT_71CHN16, AL_FORMAT_QUAD32, AL_FORMAT_51CHN32,
- * AL_FORMAT_61CHN32 or AL_FORMAT_71CHN32; a non-empty string of whole sample frames;
- * 8000 to 48000 Hz. Warns "Invalid format.", "Invalid frequency." or "Invalid data
- * length." (empty, over 2 GiB, or not whole frames) and returns false otherwise.
+ * Sets AL_UNPACK_BLOCK_ALIGNMENT_SOFT or AL_PACK_BLOCK_ALIGNMENT_SOFT (int; before
+ * sondrix_buffer_data()), or AL_LOOP_POINTS_SOFT (two ints). Values are passed on: one
+ * the library refuses shows in sondrix_error(). Warns "Invalid property." for any
+ * other code, as the source setter does for the shape of its value.
+ *
+ * @param resource $buffer
+ * @param int|array $value
+ */
+function sondrix_buffer_set($buffer, int $property, mixed $value): bool {}
+
+/**
+ * Loads samples: any AL_FORMAT_* code (8-, 16-bit, float and double PCM from mono to
+ * 7.1, B-Format, mu-law, A-law, MS ADPCM); a non-empty string of whole sample frames
+ * (of whole blocks, where the buffer's AL_UNPACK_BLOCK_ALIGNMENT_SOFT is above 1 or
+ * the format is MS ADPCM); 8000 to 48000 Hz. Warns "Invalid format.", "Invalid
+ * frequency." or "Invalid data length." (empty, over 2 GiB, or not whole frames or
+ * blocks) and returns false otherwise.
  *
  * @param resource $buffer
  */
@@ -1742,8 +2070,11 @@ function sondrix_buffer_destroy($buffer): bool {}
 function sondrix_source_create() {}
 
 /**
- * Reads a source property: an int, a float or an array of three floats.
- * Warns "Invalid property." and returns false for AL_LOOPING, AL_BUFFER and unknown codes.
+ * Reads a source property: an int, a float, an array of three floats (two for
+ * AL_STEREO_ANGLES), or a pair: AL_SEC_OFFSET_LATENCY_SOFT two floats,
+ * AL_SAMPLE_OFFSET_LATENCY_SOFT two ints. Warns "Invalid property." and returns false
+ * for AL_LOOPING, AL_BUFFER and unknown codes, and "Not supported by the audio
+ * library." for the pairs without AL_SOFT_source_latency.
  *
  * Codes, and what each returns: AL_SOURCE_RELATIVE int, AL_SOURCE_STATE int, AL_PITCH float,
  * AL_GAIN float, AL_MIN_GAIN float, AL_MAX_GAIN float, AL_MAX_DISTANCE float,
@@ -1751,14 +2082,17 @@ function sondrix_source_create() {}
  * AL_CONE_OUTER_ANGLE float, AL_REFERENCE_DISTANCE float, AL_POSITION
  * array{float, float, float}, AL_VELOCITY array{float, float, float}, AL_DIRECTION
  * array{float, float, float}, AL_DISTANCE_MODEL int, AL_SEC_OFFSET float, AL_SAMPLE_OFFSET
- * int, AL_BYTE_OFFSET int, AL_SOURCE_TYPE int, AL_BUFFERS_QUEUED int, AL_BUFFERS_PROCESSED
- * int, AL_DIRECT_CHANNELS_SOFT int, AL_SOURCE_RESAMPLER_SOFT int, AL_SOURCE_SPATIALIZE_SOFT
- * int, AL_AIR_ABSORPTION_FACTOR float, AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF
- * float, AL_DIRECT_FILTER_GAINHF_AUTO int, AL_AUXILIARY_SEND_FILTER_GAIN_AUTO int,
- * AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO int.
+ * int, AL_BYTE_OFFSET int, AL_SOURCE_TYPE int, AL_UNDETERMINED array{float, float},
+ * AL_BUFFERS_QUEUED int, AL_BUFFERS_PROCESSED int, AL_DIRECT_CHANNELS_SOFT int,
+ * AL_SOURCE_RESAMPLER_SOFT int, AL_SOURCE_SPATIALIZE_SOFT int, AL_AIR_ABSORPTION_FACTOR float,
+ * AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF float, AL_DIRECT_FILTER_GAINHF_AUTO int,
+ * AL_AUXILIARY_SEND_FILTER_GAIN_AUTO int, AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO int,
+ * AL_SOURCE_RADIUS float, AL_SEC_OFFSET_LATENCY_SOFT array{float, float},
+ * AL_SAMPLE_OFFSET_LATENCY_SOFT array{int, int}, AL_BYTE_LENGTH_SOFT int,
+ * AL_SAMPLE_LENGTH_SOFT int, AL_SEC_LENGTH_SOFT float.
  *
  * @param resource $source
- * @return ($property is 4100|4102|4101 ? array{float, float, float}|false : ($property is 514|4112|53248|4133|4134|4135|4117|4118|4147|4626|4628|131082|131083|131084 ? int|false : float|false))
+ * @return ($property is 4608 ? array{int, int}|false : ($property is 4144|4609 ? array{float, float}|false : ($property is 4100|4102|4101 ? array{float, float, float}|false : ($property is 514|4112|53248|4133|4134|4135|4117|4118|4147|4626|4628|131082|131083|131084|8201|8202 ? int|false : float|false))))
  */
 function sondrix_source_get($source, int $property): array|int|float|false {}
 
@@ -1774,13 +2108,15 @@ function sondrix_source_get($source, int $property): array|int|float|false {}
  * float, AL_CONE_INNER_ANGLE float, AL_CONE_OUTER_ANGLE float, AL_REFERENCE_DISTANCE float,
  * AL_POSITION array{float, float, float}, AL_VELOCITY array{float, float, float}, AL_DIRECTION
  * array{float, float, float}, AL_DISTANCE_MODEL int, AL_SEC_OFFSET float, AL_SAMPLE_OFFSET
- * int, AL_BYTE_OFFSET int, AL_DIRECT_CHANNELS_SOFT int, AL_SOURCE_RESAMPLER_SOFT int,
- * AL_SOURCE_SPATIALIZE_SOFT int, AL_DIRECT_FILTER resource|null, AL_AUXILIARY_SEND_FILTER
- * array{resource|null, int, resource|null}, AL_AIR_ABSORPTION_FACTOR float,
- * AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF float, AL_DIRECT_FILTER_GAINHF_AUTO int,
- * AL_AUXILIARY_SEND_FILTER_GAIN_AUTO int, AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO int.
+ * int, AL_BYTE_OFFSET int, AL_UNDETERMINED array{float, float}, AL_DIRECT_CHANNELS_SOFT int,
+ * AL_SOURCE_RESAMPLER_SOFT int, AL_SOURCE_SPATIALIZE_SOFT int, AL_DIRECT_FILTER resource|null,
+ * AL_AUXILIARY_SEND_FILTER array{resource|null, int, resource|null}, AL_AIR_ABSORPTION_FACTOR
+ * float, AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF float,
+ * AL_DIRECT_FILTER_GAINHF_AUTO int, AL_AUXILIARY_SEND_FILTER_GAIN_AUTO int,
+ * AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO int, AL_SOURCE_RADIUS float.
  * Read only, refused with "Invalid property.": AL_SOURCE_TYPE, AL_BUFFERS_QUEUED,
- * AL_BUFFERS_PROCESSED.
+ * AL_BUFFERS_PROCESSED, AL_SEC_OFFSET_LATENCY_SOFT, AL_SAMPLE_OFFSET_LATENCY_SOFT,
+ * AL_BYTE_LENGTH_SOFT, AL_SAMPLE_LENGTH_SOFT, AL_SEC_LENGTH_SOFT.
  *
  * @param resource $source
  * @param resource|int|float|bool|string|array $value
@@ -1869,9 +2205,17 @@ function sondrix_device_render($device, int $frames): string|false {}
  * ALC_MONO_SOURCES, ALC_STEREO_SOURCES, ALC_MAJOR_VERSION, ALC_MINOR_VERSION,
  * ALC_CONNECTED, ALC_HRTF_SOFT, ALC_HRTF_STATUS_SOFT, ALC_NUM_HRTF_SPECIFIERS_SOFT,
  * ALC_MAX_AUXILIARY_SENDS, ALC_OUTPUT_LIMITER_SOFT, and on a loopback device
- * ALC_FORMAT_CHANNELS_SOFT and ALC_FORMAT_TYPE_SOFT; 0 where the library does not
+ * ALC_FORMAT_CHANNELS_SOFT and ALC_FORMAT_TYPE_SOFT, ALC_EFX_MAJOR_VERSION,
+ * ALC_EFX_MINOR_VERSION, ALC_DEVICE_CLOCK_SOFT and ALC_DEVICE_LATENCY_SOFT (nanoseconds;
+ * ALC_DEVICE_CLOCK_LATENCY_SOFT gives both as two ints); 0 where the library does not
  * answer. Strings: ALC_DEVICE_SPECIFIER, ALC_ALL_DEVICES_SPECIFIER, ALC_EXTENSIONS,
- * ALC_HRTF_SPECIFIER_SOFT. Warns "Invalid property." for any other code.
+ * ALC_HRTF_SPECIFIER_SOFT. The device's library version is ALC_MAJOR_VERSION and
+ * ALC_MINOR_VERSION; the build's is sondrix_context_get(AL_VERSION).
+ * With null, the library itself answers ALC_MAJOR_VERSION, ALC_MINOR_VERSION and
+ * ALC_EXTENSIONS before any device is open. A "Sondrix(Capture)" handle answers
+ * ALC_CAPTURE_DEVICE_SPECIFIER, ALC_CAPTURE_SAMPLES, ALC_CONNECTED, ALC_MAJOR_VERSION,
+ * ALC_MINOR_VERSION and ALC_EXTENSIONS. Warns "Invalid property." for any other code,
+ * and "Not supported by the audio library." for the clock without ALC_SOFT_device_clock.
  *
  * Codes, and what each returns: ALC_FREQUENCY int, ALC_REFRESH int, ALC_SYNC int,
  * ALC_MONO_SOURCES int, ALC_MINOR_VERSION int, ALC_EXTENSIONS string, ALC_DEVICE_SPECIFIER
@@ -1879,12 +2223,13 @@ function sondrix_device_render($device, int $frames): string|false {}
  * ALC_CONNECTED int, ALC_MAX_AUXILIARY_SENDS int, ALC_FORMAT_CHANNELS_SOFT int,
  * ALC_FORMAT_TYPE_SOFT int, ALC_HRTF_SOFT int, ALC_HRTF_STATUS_SOFT int,
  * ALC_NUM_HRTF_SPECIFIERS_SOFT int, ALC_HRTF_SPECIFIER_SOFT string, ALC_OUTPUT_LIMITER_SOFT
- * int.
+ * int, ALC_DEVICE_CLOCK_SOFT int, ALC_DEVICE_LATENCY_SOFT int, ALC_DEVICE_CLOCK_LATENCY_SOFT
+ * array{int, int}, ALC_EFX_MAJOR_VERSION int, ALC_EFX_MINOR_VERSION int.
  *
- * @param resource $device
- * @return ($property is 4102|4101|4115|6549 ? string|false : int|false)
+ * @param resource|null $device
+ * @return ($property is 5634 ? array{int, int}|false : ($property is 4102|4101|4115|6549 ? string|false : int|false))
  */
-function sondrix_device_get($device, int $property): string|int|false {}
+function sondrix_device_get($device, int $property): array|string|int|false {}
 
 /**
  * The device names that the library lists, in its order: ALC_ALL_DEVICES_SPECIFIER
@@ -1920,29 +2265,57 @@ function sondrix_device_reset($device, array $attributes = array (
 )): bool {}
 
 /**
- * The device's pending error, or the one without a device for null, cleared by
- * reading: ALC_NO_ERROR, ALC_INVALID_DEVICE, ALC_INVALID_CONTEXT, ALC_INVALID_ENUM,
- * ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
+ * The device's pending error (an output or a "Sondrix(Capture)" device), or the one
+ * without a device for null, cleared by reading: ALC_NO_ERROR, ALC_INVALID_DEVICE,
+ * ALC_INVALID_CONTEXT, ALC_INVALID_ENUM, ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
  *
  * @param resource|null $device
  */
 function sondrix_device_error($device = null): int {}
 
 /**
+ * Whether the library has an extension: names starting "AL_" in the current context
+ * (false without one), the others for the device (output or capture), or for the
+ * library itself with null.
+ *
+ * @param resource|null $device
+ */
+function sondrix_extension_present($device, string $name): bool {}
+
+/**
+ * The value of one of the library's names ("AL_EFFECT_REVERB", "ALC_FREQUENCY"), 0
+ * where it knows none.
+ */
+function sondrix_enum_value(string $name): int {}
+
+/**
+ * The library's text for an error code. AL and ALC codes share values, so the second
+ * argument decides: with a device or capture handle, that device's ALC text; without,
+ * the AL text where a context is current, else the library's ALC text. "" for a code
+ * it has no text for.
+ *
+ * @param resource|null $device
+ */
+function sondrix_error_string(int $code, $device = null): string {}
+
+/**
  * Reads the current context's world: AL_DISTANCE_MODEL (int), AL_DOPPLER_FACTOR,
  * AL_SPEED_OF_SOUND (float, units per second), AL_SOURCE_DISTANCE_MODEL (bool),
- * AL_NUM_RESAMPLERS_SOFT, AL_DEFAULT_RESAMPLER_SOFT (int), AL_VENDOR, AL_VERSION,
- * AL_RENDERER, AL_EXTENSIONS (string). Without a current context: 0, 0.0, false or "".
- * Warns "Invalid property." and returns false for any other code.
+ * AL_NUM_RESAMPLERS_SOFT, AL_DEFAULT_RESAMPLER_SOFT (int), AL_GAIN_LIMIT_SOFT (float),
+ * AL_VENDOR, AL_VERSION, AL_RENDERER, AL_EXTENSIONS (string), and with an index
+ * AL_RESAMPLER_NAME_SOFT (string, "" for an index out of range). Without a current
+ * context: 0, 0.0, false or "". Warns "Invalid property." and returns false for any
+ * other code, an index with a code that takes none or none with one that does, and
+ * "Not supported by the audio library." without AL_SOFT_source_resampler.
  *
  * Codes, and what each returns: AL_DISTANCE_MODEL int, AL_DOPPLER_FACTOR float,
  * AL_SPEED_OF_SOUND float, AL_SOURCE_DISTANCE_MODEL bool, AL_NUM_RESAMPLERS_SOFT int,
  * AL_DEFAULT_RESAMPLER_SOFT int, AL_VENDOR string, AL_VERSION string, AL_RENDERER string,
- * AL_EXTENSIONS string.
+ * AL_EXTENSIONS string, AL_GAIN_LIMIT_SOFT float.
  *
- * @return ($property is 512 ? bool|false : ($property is 49152|49155 ? float|false : ($property is 53248|4624|4625 ? int|false : string|false)))
+ * @return ($property is 512 ? bool|false : ($property is 53248|4624|4625 ? int|false : ($property is 49152|49155|8206 ? float|false : string|false)))
  */
-function sondrix_context_get(int $property): string|int|float|bool {}
+function sondrix_context_get(int $property, ?int $index = null): string|int|float|bool {}
 
 /**
  * Writes the current context's world: AL_DISTANCE_MODEL (AL_NONE, AL_INVERSE_DISTANCE,
@@ -1955,7 +2328,8 @@ function sondrix_context_get(int $property): string|int|float|bool {}
  * Codes, and the value each takes: AL_DISTANCE_MODEL int, AL_DOPPLER_FACTOR float,
  * AL_SPEED_OF_SOUND float, AL_SOURCE_DISTANCE_MODEL bool.
  * Read only, refused with "Invalid property.": AL_NUM_RESAMPLERS_SOFT,
- * AL_DEFAULT_RESAMPLER_SOFT, AL_VENDOR, AL_VERSION, AL_RENDERER, AL_EXTENSIONS.
+ * AL_DEFAULT_RESAMPLER_SOFT, AL_VENDOR, AL_VERSION, AL_RENDERER, AL_EXTENSIONS,
+ * AL_GAIN_LIMIT_SOFT.
  *
  * @param int|float|bool $value
  */
@@ -1968,6 +2342,13 @@ function sondrix_context_set(int $property, mixed $value): bool {}
  * setter passed on (a negative gain, say).
  */
 function sondrix_error(): int {}
+
+/**
+ * Holds the current context's changes back (true) until it is called with false, when
+ * they reach the mixer at once: a frame's updates of many sources heard together.
+ * Warns "Not supported by the audio library." without AL_SOFT_deferred_updates.
+ */
+function sondrix_context_defer(bool $defer = true): bool {}
 
 /**
  * Appends buffers, in order, to the source's queue, in one library call: streaming.
@@ -2098,7 +2479,7 @@ function sondrix_effect_create(int $type = AL_EFFECT_REVERB) {}
  * AL_EQUALIZER_LOW_GAIN float, AL_EQUALIZER_LOW_CUTOFF float, AL_EQUALIZER_MID1_GAIN float,
  * AL_EQUALIZER_MID1_CENTER float, AL_EQUALIZER_MID1_WIDTH float, AL_EQUALIZER_MID2_GAIN float,
  * AL_EQUALIZER_MID2_CENTER float, AL_EQUALIZER_MID2_WIDTH float, AL_EQUALIZER_HIGH_GAIN float,
- * AL_EQUALIZER_HIGH_CUTOFF float.
+ * AL_EQUALIZER_HIGH_CUTOFF float, AL_EFFECT_REVERB float.
  * For AL_EFFECT_NULL: AL_EFFECT_TYPE int.
  * For AL_EFFECT_REVERB: AL_REVERB_DENSITY float, AL_REVERB_DIFFUSION float, AL_REVERB_GAIN
  * float, AL_REVERB_GAINHF float, AL_REVERB_DECAY_TIME float, AL_EFFECT_TYPE int,
@@ -2142,6 +2523,8 @@ function sondrix_effect_create(int $type = AL_EFFECT_REVERB) {}
  * AL_EQUALIZER_MID1_GAIN float, AL_EQUALIZER_MID1_CENTER float, AL_EQUALIZER_MID1_WIDTH float,
  * AL_EFFECT_TYPE int, AL_EQUALIZER_MID2_GAIN float, AL_EQUALIZER_MID2_CENTER float,
  * AL_EQUALIZER_MID2_WIDTH float, AL_EQUALIZER_HIGH_GAIN float, AL_EQUALIZER_HIGH_CUTOFF float.
+ * For AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT: AL_EFFECT_REVERB float, AL_EFFECT_TYPE int.
+ * For AL_EFFECT_DEDICATED_DIALOGUE: AL_EFFECT_REVERB float, AL_EFFECT_TYPE int.
  *
  * @param resource $effect
  * @param int|float|array $value
@@ -2182,7 +2565,7 @@ function sondrix_effect_set($effect, int $property, mixed $value): bool {}
  * AL_EQUALIZER_LOW_GAIN float, AL_EQUALIZER_LOW_CUTOFF float, AL_EQUALIZER_MID1_GAIN float,
  * AL_EQUALIZER_MID1_CENTER float, AL_EQUALIZER_MID1_WIDTH float, AL_EQUALIZER_MID2_GAIN float,
  * AL_EQUALIZER_MID2_CENTER float, AL_EQUALIZER_MID2_WIDTH float, AL_EQUALIZER_HIGH_GAIN float,
- * AL_EQUALIZER_HIGH_CUTOFF float.
+ * AL_EQUALIZER_HIGH_CUTOFF float, AL_EFFECT_REVERB float.
  * For AL_EFFECT_NULL: AL_EFFECT_TYPE int.
  * For AL_EFFECT_REVERB: AL_REVERB_DENSITY float, AL_REVERB_DIFFUSION float, AL_REVERB_GAIN
  * float, AL_REVERB_GAINHF float, AL_REVERB_DECAY_TIME float, AL_EFFECT_TYPE int,
@@ -2226,6 +2609,8 @@ function sondrix_effect_set($effect, int $property, mixed $value): bool {}
  * AL_EQUALIZER_MID1_GAIN float, AL_EQUALIZER_MID1_CENTER float, AL_EQUALIZER_MID1_WIDTH float,
  * AL_EFFECT_TYPE int, AL_EQUALIZER_MID2_GAIN float, AL_EQUALIZER_MID2_CENTER float,
  * AL_EQUALIZER_MID2_WIDTH float, AL_EQUALIZER_HIGH_GAIN float, AL_EQUALIZER_HIGH_CUTOFF float.
+ * For AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT: AL_EFFECT_REVERB float, AL_EFFECT_TYPE int.
+ * For AL_EFFECT_DEDICATED_DIALOGUE: AL_EFFECT_REVERB float, AL_EFFECT_TYPE int.
  *
  * @param resource $effect
  * @return ($property is 11 ? float|array{float, float, float}|false : ($property is 13 ? int|float|false : ($property is 14 ? array{float, float, float}|false : ($property is 32769|23 ? int|false : ($property is 1|2|3 ? float|int|false : float|false)))))

@@ -1,7 +1,8 @@
-// Buffers: made, filled, asked, released; and given back to the library once neither
-// the script nor a source uses them.
+// Buffers: made, filled, asked and set, released; and given back to the library once
+// neither the script nor a source uses them.
 #include "src/buffer/buffer.h"
 #include "src/buffer/formats.h"
+#include "src/core/properties.h"
 #include <climits>
 
 int le_buffer;
@@ -26,11 +27,82 @@ void buffer_dtor(zend_resource *res)
     }
 }
 
+using K = PropertyType;
+constexpr Access read_only = Access::read;
+
+enum : uint8_t { unpack_alignment = 1 };
+
+constexpr PropertyTable<AL_FREQUENCY, AL_LOOP_POINTS_SOFT> buffer_properties{
+    {AL_FREQUENCY, K::integer, 1, read_only},
+    {AL_BITS, K::integer, 1, read_only},
+    {AL_CHANNELS, K::integer, 1, read_only},
+    {AL_SIZE, K::integer, 1, read_only},
+    // AL_SOFT_block_alignment: frames a block, for the data given and the data read
+    {AL_UNPACK_BLOCK_ALIGNMENT_SOFT, K::integer, 1, Access::both, unpack_alignment},
+    {AL_PACK_BLOCK_ALIGNMENT_SOFT, K::integer},
+    {AL_LOOP_POINTS_SOFT, K::integers, 2},  // AL_SOFT_loop_points: first and end frame
+};
+
+struct BufferProperties {
+    using Record = Buffer;
+    using Handle = BufferHandle;
+    static constexpr uint32_t vector_room = 0;
+
+    static Property find(const Buffer *, zend_long code)
+    {
+        Property p = buffer_properties.find(code);
+        if (p.handler) {  // set through special, read as any integer
+            p.set = K::none;
+        }
+        return p;
+    }
+    template <class Call>
+    [[gnu::always_inline]] static Outcome reach(Buffer *buffer, Call &&call)
+    {
+        return sondrix::reach(buffer->owner, call);
+    }
+    static void seti(Buffer *b, ALenum code, ALint v) { alBufferi(b->name, code, v); }
+    static void setf(Buffer *b, ALenum code, ALfloat v) { alBufferf(b->name, code, v); }
+    static void getf(Buffer *b, ALenum code, ALfloat *v) { alGetBufferf(b->name, code, v); }
+    static void geti(Buffer *b, ALenum code, ALint *v) { alGetBufferi(b->name, code, v); }
+    static void setiv(Buffer *b, ALenum code, const ALint *v) { alBufferiv(b->name, code, v); }
+    static void getiv(Buffer *b, ALenum code, ALint *v) { alGetBufferiv(b->name, code, v); }
+    template <PropertyType T>
+    [[gnu::always_inline]] static Outcome store(Buffer *b, ALenum code, const PropertyValue &v)
+    {
+        return stored<BufferProperties, T>(b, code, v);
+    }
+    // A code the getter does not know gives false without a warning, as it always has.
+    static void refused() {}
+    // The alignment that the library took is kept, so that the whole-block check of the
+    // data needs no call.
+    static void special(Buffer *buffer, zval *handle, ALenum code, Property, zval *value, zval *return_value)
+    {
+        ALint align = to_int(value);
+        if (UNEXPECTED(conversion_runs_code(value))) {
+            if (UNEXPECTED(EG(exception))) {
+                RETURN_THROWS();
+            }
+            if (UNEXPECTED(!(buffer = BufferHandle::fetch(handle)))) {
+                RETURN_THROWS();
+            }
+        }
+        if (reach(buffer, [&] {
+                alBufferi(buffer->name, code, align);
+                alGetBufferi(buffer->name, code, &buffer->unpack_align);
+            }) != Outcome::ok) {
+            RETURN_FALSE;
+        }
+        RETURN_TRUE;
+    }
+};
+
 }  // namespace
 
 void sondrix::adopt(Buffer *buffer)
 {
     buffer->owner = buffer->name && current_device() ? current_device() : &no_device;
+    buffer->unpack_align = 0;
     buffer->holds = 0;
     buffer->ended = false;
     buffer->give_back = give_back_buffer;
@@ -49,21 +121,12 @@ ZEND_FUNCTION(sondrix_buffer_create)
 
 ZEND_FUNCTION(sondrix_buffer_get)
 {
-    zval *handle;
-    zend_long property;
-    Buffer *buffer = parse_handle_int<BufferHandle>(execute_data, handle, property);
-    if (UNEXPECTED(!buffer)) {
-        RETURN_THROWS();
-    }
-    if (property < AL_FREQUENCY || property > AL_SIZE) {
-        RETURN_FALSE;
-    }
-    ALint value = 0;  // left as is when the library writes nothing, or the buffer is gone
-    if (reach(buffer->owner, [&] { alGetBufferi(buffer->name, static_cast<ALenum>(property), &value); }) !=
-        Outcome::ok) {
-        RETURN_FALSE;
-    }
-    RETURN_LONG(value);
+    property_get<BufferProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+}
+
+ZEND_FUNCTION(sondrix_buffer_set)
+{
+    property_set<BufferProperties>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_buffer_data)
@@ -78,8 +141,8 @@ ZEND_FUNCTION(sondrix_buffer_data)
         Z_PARAM_LONG(frequency)
     ZEND_PARSE_PARAMETERS_END();
 
-    uint32_t frame_bytes = format_frame_bytes(format);
-    if (!frame_bytes) {
+    const SampleFormat *f = find_format(format);
+    if (!f) {
         warn("Invalid format.");
         RETURN_FALSE;
     }
@@ -88,14 +151,19 @@ ZEND_FUNCTION(sondrix_buffer_data)
         RETURN_FALSE;
     }
     // The library counts bytes in a signed 32-bit size: a longer string would reach it
-    // as a wrapped count and load other bytes. Part of a frame it refuses silently.
-    if (ZSTR_LEN(data) == 0 || ZSTR_LEN(data) > INT_MAX || ZSTR_LEN(data) % frame_bytes) {
+    // as a wrapped count and load other bytes. Part of a frame, or of a block of the
+    // buffer's alignment, it refuses silently.
+    if (ZSTR_LEN(data) == 0 || ZSTR_LEN(data) > INT_MAX || (f->sample_bytes && ZSTR_LEN(data) % block_bytes(*f, 1))) {
         warn("Invalid data length.");
         RETURN_FALSE;
     }
     Buffer *buffer = BufferHandle::fetch(handle);
     if (UNEXPECTED(!buffer)) {
         RETURN_THROWS();
+    }
+    if ((!f->sample_bytes || buffer->unpack_align > 1) && ZSTR_LEN(data) % block_bytes(*f, buffer->unpack_align)) {
+        warn("Invalid data length.");
+        RETURN_FALSE;
     }
     // The string's own bytes: the library copies them during the call.
     if (reach(buffer->owner, [&] {

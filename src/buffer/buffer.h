@@ -17,6 +17,7 @@ inline constexpr char buffer_type_name[] = "Sondrix(Buffer)";
 struct Buffer : Holdable {
     ALuint name;
     DeviceOwner *owner;
+    ALint unpack_align;  // frames of each block the library takes whole; 0 for its default
 };
 
 using BufferHandle = Handle<Buffer, le_buffer, buffer_type_name>;

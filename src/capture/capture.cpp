@@ -25,11 +25,14 @@ void on_capture(Capture *capture)
     Call(capture->al);
 }
 
+// Never more than the ring holds: some inputs report what the hardware has, without
+// bound (ALSA's file input: millions of frames for a ring of one), and a read of that
+// would ask for gigabytes of memory.
 ALCint frames_ready(const Capture *capture)
 {
     ALCint ready = 0;
     alcGetIntegerv(capture->al, ALC_CAPTURE_SAMPLES, 1, &ready);
-    return ready > 0 ? ready : 0;
+    return ready < 0 ? 0 : (ready > capture->ring_frames ? capture->ring_frames : ready);
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ ZEND_FUNCTION(sondrix_capture_open)
         Z_PARAM_LONG(frames)
     ZEND_PARSE_PARAMETERS_END();
 
-    uint32_t frame_bytes = format_frame_bytes(format);
+    uint32_t frame_bytes = capture_frame_bytes(format);
     if (!frame_bytes) {
         warn("Invalid format.");
         RETURN_FALSE;
@@ -73,7 +76,7 @@ ZEND_FUNCTION(sondrix_capture_open)
         RETURN_FALSE;
     }
     auto *capture = static_cast<Capture *>(emalloc(sizeof(Capture)));
-    *capture = Capture{al, frame_bytes};
+    *capture = Capture{al, frame_bytes, static_cast<ALCint>(frames)};
     RETURN_RES(CaptureHandle::wrap(capture));
 }
 

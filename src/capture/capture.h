@@ -10,10 +10,11 @@ namespace sondrix {
 
 inline constexpr char capture_type_name[] = "Sondrix(Capture)";
 
-// An input device, and the bytes of one frame of what it records.
+// An input device, the bytes of one frame of what it records, and the frames of its ring.
 struct Capture {
     ALCdevice *al;
     uint32_t frame_bytes;
+    ALCint ring_frames;
 };
 
 using CaptureHandle = Handle<Capture, le_capture, capture_type_name>;

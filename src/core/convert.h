@@ -67,8 +67,14 @@ inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
     return vector_value(value, n, out);
 }
 
-// A getter's vector result: a packed array of n floats at the keys 0..n-1.
+// The same for an array of ints: read by to_int, pure where every element is an int.
+Outcome int_vector_value(zval *value, uint32_t n, ALint *out, bool &pure);
+
+// A getter's vector result: a packed array of n values at the keys 0..n-1.
 void return_float_vector(zval *return_value, const ALfloat *values, uint32_t n);
+void return_double_vector(zval *return_value, const double *values, uint32_t n);
+void return_int_vector(zval *return_value, const ALint *values, uint32_t n);
+void return_int64_vector(zval *return_value, const int64_t *values, uint32_t n);
 
 }  // namespace sondrix
 

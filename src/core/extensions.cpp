@@ -1,4 +1,5 @@
-// The library's extensions that the module looks up itself: loopback rendering and HRTF.
+// The library's extensions that the module looks up itself: loopback rendering, HRTF, the
+// source latency, deferred updates, resampler names and the device clock.
 #include "src/core/extensions.h"
 #include <atomic>
 
@@ -10,6 +11,12 @@ template <typename F>
 F look_up(const char *name)
 {
     return reinterpret_cast<F>(alcGetProcAddress(nullptr, name));
+}
+
+template <typename F>
+F look_up_al(const char *name)
+{
+    return reinterpret_cast<F>(alGetProcAddress(name));
 }
 
 // Looked up once per process; the library's answers never change. Under a threaded
@@ -28,6 +35,15 @@ LoopbackCalls loopback{};
 std::atomic<signed char> loopback_state{0};
 HrtfCalls hrtf{};
 std::atomic<signed char> hrtf_state{0};
+SourceLatencyCalls latency{};
+std::atomic<signed char> latency_state{0};
+DeferCalls deferring{};
+std::atomic<signed char> defer_state{0};
+struct Single {
+    void *call;
+};
+Single stringi{}, clock{};
+std::atomic<signed char> stringi_state{0}, clock_state{0};
 
 }  // namespace
 
@@ -52,6 +68,44 @@ const HrtfCalls *hrtf_calls(ALCdevice *device)
         return c.get_stringi && c.reset;
     });
     return calls && alcIsExtensionPresent(device, "ALC_SOFT_HRTF") ? calls : nullptr;
+}
+
+const SourceLatencyCalls *source_latency_calls()
+{
+    return once(latency, latency_state, [](SourceLatencyCalls &c) {
+        c.getdv = look_up_al<LPALGETSOURCEDVSOFT>("alGetSourcedvSOFT");
+        c.geti64v = look_up_al<LPALGETSOURCEI64VSOFT>("alGetSourcei64vSOFT");
+        return c.getdv && c.geti64v;
+    });
+}
+
+const DeferCalls *defer_calls()
+{
+    return once(deferring, defer_state, [](DeferCalls &c) {
+        c.defer = look_up_al<LPALDEFERUPDATESSOFT>("alDeferUpdatesSOFT");
+        c.process = look_up_al<LPALPROCESSUPDATESSOFT>("alProcessUpdatesSOFT");
+        return c.defer && c.process;
+    });
+}
+
+LPALGETSTRINGISOFT resampler_names()
+{
+    const Single *s = once(stringi, stringi_state, [](Single &c) {
+        c.call = alGetProcAddress("alGetStringiSOFT");
+        return c.call != nullptr;
+    });
+    return s ? reinterpret_cast<LPALGETSTRINGISOFT>(s->call) : nullptr;
+}
+
+LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device)
+{
+    const Single *s = once(clock, clock_state, [](Single &c) {
+        c.call = alcGetProcAddress(nullptr, "alcGetInteger64vSOFT");
+        return c.call != nullptr;
+    });
+    return s && alcIsExtensionPresent(device, "ALC_SOFT_device_clock")
+               ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(s->call)
+               : nullptr;
 }
 
 void warn_unsupported()

@@ -9,10 +9,15 @@
 //   geti/getf/getfv(record, code, out)         the library's getters
 //   store<type>(record, code, value)           the setters, through stored<Kind, type>() or its own
 //   special(record, handle, code, property, value, return_value)   codes with a handler
+// and where it has codes of the wider types:
+//   getiv/setiv (arrays of ints), getdv, geti64v (read-only), wide_present() whether the
+//   library has the calls of the last two
+//   refused()                                  a getter's refusal, where it is not the warning
 #ifndef SONDRIX_PROPERTIES_H
 #define SONDRIX_PROPERTIES_H
 
 #include "src/core/convert.h"
+#include "src/core/extensions.h"
 #include "src/core/property_table.h"
 #include <type_traits>
 
@@ -25,6 +30,7 @@ union PropertyValue {
     ALint i;
     ALfloat f;
     ALfloat v[most_vector_floats];
+    ALint iv[most_vector_floats];
 };
 
 [[gnu::cold]] void warn_invalid_property();
@@ -38,6 +44,8 @@ template <class Kind, PropertyType T>
             Kind::seti(record, code, value.i);
         } else if constexpr (T == PropertyType::floating) {
             Kind::setf(record, code, value.f);
+        } else if constexpr (T == PropertyType::integers) {
+            Kind::setiv(record, code, value.iv);
         } else {
             Kind::setfv(record, code, value.v);
         }
@@ -51,6 +59,21 @@ template <class Kind, class = void>
 inline constexpr bool has_special = false;
 template <class Kind>
 inline constexpr bool has_special<Kind, std::void_t<decltype(&Kind::special)>> = true;
+
+template <class Kind, class = void>
+inline constexpr bool has_integers = false;
+template <class Kind>
+inline constexpr bool has_integers<Kind, std::void_t<decltype(&Kind::getiv)>> = true;
+
+template <class Kind, class = void>
+inline constexpr bool has_wide = false;
+template <class Kind>
+inline constexpr bool has_wide<Kind, std::void_t<decltype(&Kind::getdv)>> = true;
+
+template <class Kind, class = void>
+inline constexpr bool has_refused = false;
+template <class Kind>
+inline constexpr bool has_refused<Kind, std::void_t<decltype(&Kind::refused)>> = true;
 
 // Converts the value to the type of the entry p, then stores it. A conversion's warning
 // may reach the script's error handler, which may throw, end the handle, or change what
@@ -67,6 +90,13 @@ template <class Kind, PropertyType T>
     } else if constexpr (T == PropertyType::floating) {
         converted.f = to_float(value);
         ran = conversion_runs_code(value);
+    } else if constexpr (T == PropertyType::integers) {
+        bool pure;
+        Outcome outcome = int_vector_value(value, p.count, converted.iv, pure);
+        if (UNEXPECTED(outcome != Outcome::ok)) {
+            SONDRIX_RETURN_FAILED(outcome);
+        }
+        ran = !pure;
     } else {
         bool pure;
         Outcome outcome = vector_value(value, p.count, converted.v, pure);
@@ -131,6 +161,14 @@ template <class Kind>
             return;
         }
         [[fallthrough]];
+    case PropertyType::integers:
+        if constexpr (has_integers<Kind>) {
+            if (p.set == PropertyType::integers) {
+                convert_and_store<Kind, PropertyType::integers>(record, handle, code, p, value, return_value);
+                return;
+            }
+        }
+        [[fallthrough]];
     default:
         if constexpr (has_special<Kind>) {
             if (p.handler) {
@@ -141,6 +179,29 @@ template <class Kind>
         warn_invalid_property();
         RETURN_FALSE;
     }
+}
+
+// The extensions' pairs of doubles and of 64-bit ints, read only.
+template <class Kind>
+[[gnu::noinline]] void wide_get(typename Kind::Record *record, ALenum c, Property p, zval *return_value)
+{
+    if (UNEXPECTED(!Kind::wide_present())) {
+        warn_unsupported();
+        RETURN_FALSE;
+    }
+    if (p.get == PropertyType::doubles) {
+        double values[most_vector_floats] = {};
+        if (Kind::reach(record, [&] { Kind::getdv(record, c, values); }) != Outcome::ok) {
+            RETURN_FALSE;
+        }
+        return_double_vector(return_value, values, p.count);
+        return;
+    }
+    int64_t values[most_vector_floats] = {};
+    if (Kind::reach(record, [&] { Kind::geti64v(record, c, values); }) != Outcome::ok) {
+        RETURN_FALSE;
+    }
+    return_int64_vector(return_value, values, p.count);
 }
 
 // Outputs start at zero: the library writes nothing without a context, and an object
@@ -190,11 +251,33 @@ template <class Kind>
             return_float_vector(return_value, values, p.count);
             return;
         }
-        [[fallthrough]];
+        break;
+    case PropertyType::integers:
+        if constexpr (has_integers<Kind>) {
+            ALint values[most_vector_floats] = {};
+            if (UNEXPECTED(Kind::reach(record, [&] { Kind::getiv(record, c, values); }) != Outcome::ok)) {
+                RETURN_FALSE;
+            }
+            return_int_vector(return_value, values, p.count);
+            return;
+        }
+        break;
+    case PropertyType::doubles:
+    case PropertyType::integers64:
+        if constexpr (has_wide<Kind>) {
+            wide_get<Kind>(record, c, p, return_value);
+            return;
+        }
+        break;
     default:
-        warn_invalid_property();
-        RETURN_FALSE;
+        break;
     }
+    if constexpr (has_refused<Kind>) {
+        Kind::refused();
+    } else {
+        warn_invalid_property();
+    }
+    RETURN_FALSE;
 }
 
 }  // namespace sondrix

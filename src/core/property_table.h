@@ -13,8 +13,9 @@
 
 namespace sondrix {
 
-// The library's value types, as PHP values: int, float, an array of floats, bool, string.
-enum class PropertyType : uint8_t { none, integer, floating, vector, boolean, string };
+// The library's value types, as PHP values: int, float, an array of floats, bool, string;
+// and the wider ones of some extensions: an array of ints, of doubles, of 64-bit ints.
+enum class PropertyType : uint8_t { none, integer, floating, vector, boolean, string, integers, doubles, integers64 };
 
 enum class Access : uint8_t { read = 1, write = 2, both = 3 };
 
@@ -26,7 +27,7 @@ inline constexpr bool writable(Access a) { return static_cast<uint8_t>(a) & 2; }
 struct Property {
     PropertyType get = PropertyType::none;
     PropertyType set = PropertyType::none;
-    uint8_t count = 0;    // floats in a vector
+    uint8_t count = 0;    // elements of an array value
     uint8_t handler = 0;  // 0, or which of the kind's own setters takes the raw value
 };
 

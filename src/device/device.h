@@ -34,6 +34,15 @@ struct Context : ContextOwner {
 using DeviceHandle = Handle<Device, le_device, device_type_name>;
 using ContextHandle = Handle<Context, le_context, context_type_name>;
 
+// The library's device behind an argument that is an output device, an input device
+// (capture) or null: al is null for null, device null for an input. threw once the
+// engine has thrown for a handle of another kind or one already ended.
+struct AlcDevice {
+    ALCdevice *al = nullptr;
+    Device *device = nullptr;
+};
+Outcome alc_device(zval *handle, AlcDevice &out);
+
 // A record for a device the library has just opened, held by its handle.
 Device *new_device(ALCdevice *al);
 

@@ -1,5 +1,9 @@
-// What a device is and offers, the devices the library lists, and device errors.
+// What a device is and offers (or, with no device, the library itself; or an input device),
+// the devices the library lists, and device errors.
 #include "src/device/device.h"
+#include "src/capture/capture.h"
+#include "src/core/convert.h"
+#include "src/core/extensions.h"
 #include "src/core/property_table.h"
 #include <AL/alext.h>
 #include <AL/efx.h>
@@ -11,7 +15,9 @@ namespace {
 
 using K = PropertyType;
 
-enum : uint8_t { render_format = 1 };  // answered by a loopback device only
+// Which handles a code answers for, where it is not every output device alone.
+enum : uint8_t { output = 1, loopback_only = 2, no_device = 4, input = 8 };
+constexpr uint8_t everywhere = output | no_device | input;
 
 constexpr PropertyCode device_codes[] = {
     {ALC_FREQUENCY, K::integer},
@@ -19,19 +25,27 @@ constexpr PropertyCode device_codes[] = {
     {ALC_SYNC, K::integer},
     {ALC_MONO_SOURCES, K::integer},
     {ALC_STEREO_SOURCES, K::integer},
-    {ALC_MAJOR_VERSION, K::integer},
-    {ALC_MINOR_VERSION, K::integer},
-    {ALC_CONNECTED, K::integer},
+    {ALC_MAJOR_VERSION, K::integer, 1, Access::read, everywhere},
+    {ALC_MINOR_VERSION, K::integer, 1, Access::read, everywhere},
+    {ALC_CONNECTED, K::integer, 1, Access::read, output | input},
+    {ALC_CAPTURE_SAMPLES, K::integer, 1, Access::read, input},
+    {ALC_EFX_MAJOR_VERSION, K::integer},
+    {ALC_EFX_MINOR_VERSION, K::integer},
     {ALC_HRTF_SOFT, K::integer},
     {ALC_HRTF_STATUS_SOFT, K::integer},
     {ALC_NUM_HRTF_SPECIFIERS_SOFT, K::integer},
     {ALC_MAX_AUXILIARY_SENDS, K::integer},
     {ALC_OUTPUT_LIMITER_SOFT, K::integer},
-    {ALC_FORMAT_CHANNELS_SOFT, K::integer, 1, Access::read, render_format},
-    {ALC_FORMAT_TYPE_SOFT, K::integer, 1, Access::read, render_format},
+    {ALC_FORMAT_CHANNELS_SOFT, K::integer, 1, Access::read, loopback_only},
+    {ALC_FORMAT_TYPE_SOFT, K::integer, 1, Access::read, loopback_only},
+    // ALC_SOFT_device_clock, in nanoseconds: the clock and the latency, alone or as a pair
+    {ALC_DEVICE_CLOCK_SOFT, K::integers64},
+    {ALC_DEVICE_LATENCY_SOFT, K::integers64},
+    {ALC_DEVICE_CLOCK_LATENCY_SOFT, K::integers64, 2},
     {ALC_DEVICE_SPECIFIER, K::string},
     {ALC_ALL_DEVICES_SPECIFIER, K::string},
-    {ALC_EXTENSIONS, K::string},
+    {ALC_CAPTURE_DEVICE_SPECIFIER, K::string, 1, Access::read, input},
+    {ALC_EXTENSIONS, K::string, 1, Access::read, everywhere},
     {ALC_HRTF_SPECIFIER_SOFT, K::string},
 };
 
@@ -56,36 +70,85 @@ void return_string(zval *return_value, const ALCchar *s)
     RETURN_EMPTY_STRING();
 }
 
+uint8_t answers(Property p) { return p.handler ? p.handler : uint8_t{output}; }
+
+bool answered_by(Property p, const AlcDevice &d)
+{
+    uint8_t mask = answers(p);
+    if (!d.al) {
+        return mask & no_device;
+    }
+    if (!d.device) {
+        return mask & input;
+    }
+    return (mask & output) || ((mask & loopback_only) && d.device->loopback);
+}
+
+void return_clock(const AlcDevice &d, ALCenum code, Property p, zval *return_value)
+{
+    LPALCGETINTEGER64VSOFT get = clock_call(d.al);
+    if (!get) {
+        warn_unsupported();
+        RETURN_FALSE;
+    }
+    ALCint64SOFT values[2] = {0, 0};
+    get(d.al, code, p.count, values);
+    if (p.count == 1) {
+        RETURN_LONG(static_cast<zend_long>(values[0]));
+    }
+    return_int64_vector(return_value, reinterpret_cast<const int64_t *>(values), p.count);
+}
+
 }  // namespace
+
+Outcome sondrix::alc_device(zval *handle, AlcDevice &out)
+{
+    out = AlcDevice{};
+    if (!handle) {
+        return Outcome::ok;
+    }
+    zend_resource *res = Z_RES_P(handle);
+    if (CaptureHandle::is(res)) {
+        out.al = static_cast<Capture *>(res->ptr)->al;
+        return Outcome::ok;
+    }
+    if (!(out.device = DeviceHandle::fetch(handle))) {
+        return Outcome::threw;
+    }
+    out.al = out.device->al;
+    return Outcome::ok;
+}
 
 ZEND_FUNCTION(sondrix_device_get)
 {
     zval *handle;
     zend_long property;
-    Device *device = parse_handle_int<DeviceHandle>(execute_data, handle, property);
-    if (UNEXPECTED(!device)) {
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_RESOURCE_OR_NULL(handle)
+        Z_PARAM_LONG(property)
+    ZEND_PARSE_PARAMETERS_END();
+    AlcDevice d;
+    if (UNEXPECTED(alc_device(handle, d) != Outcome::ok)) {
         RETURN_THROWS();
     }
     ALCenum code = static_cast<ALCenum>(property);
     Property p = device_properties.find(property);
-    if (p.handler == render_format && !device->loopback) {
+    if (p.get == K::none || !answered_by(p, d)) {
         warn("Invalid property.");
         RETURN_FALSE;
     }
     switch (p.get) {
     case K::integer: {
         ALCint value = 0;  // left as is where the library refuses the query
-        alcGetIntegerv(device->al, code, 1, &value);
+        alcGetIntegerv(d.al, code, 1, &value);
         RETURN_LONG(value);
     }
-    case K::string:
-        return_string(return_value, alcGetString(device->al, code));
+    case K::integers64:
+        return_clock(d, code, p, return_value);
         return;
     default:
-        break;
+        return_string(return_value, alcGetString(d.al, code));
     }
-    warn("Invalid property.");
-    RETURN_FALSE;
 }
 
 ZEND_FUNCTION(sondrix_device_list)
@@ -129,14 +192,9 @@ ZEND_FUNCTION(sondrix_device_error)
         Z_PARAM_OPTIONAL
         Z_PARAM_RESOURCE_OR_NULL(handle)
     ZEND_PARSE_PARAMETERS_END();
-
-    ALCdevice *al = nullptr;
-    if (handle) {
-        Device *device = DeviceHandle::fetch(handle);
-        if (UNEXPECTED(!device)) {
-            RETURN_THROWS();
-        }
-        al = device->al;
+    AlcDevice d;
+    if (UNEXPECTED(alc_device(handle, d) != Outcome::ok)) {
+        RETURN_THROWS();
     }
-    RETURN_LONG(alcGetError(al));
+    RETURN_LONG(alcGetError(d.al));
 }

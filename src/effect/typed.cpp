@@ -10,6 +10,9 @@ namespace sondrix {
 
 namespace {
 
+// ALC_EXT_DEDICATED: a source's sound straight to the LFE or the centre channel, at a gain.
+constexpr PropertyCode dedicated_parameters[] = {{AL_DEDICATED_GAIN, PropertyType::floating, 1}};
+
 #define TYPE(code, table) {code, efx_tables::table, sizeof efx_tables::table / sizeof efx_tables::table[0]}
 constexpr TypeParameters effect_types[] = {
     {AL_EFFECT_NULL, nullptr, 0},
@@ -25,6 +28,8 @@ constexpr TypeParameters effect_types[] = {
     TYPE(AL_EFFECT_AUTOWAH, autowah_parameters),
     TYPE(AL_EFFECT_COMPRESSOR, compressor_parameters),
     TYPE(AL_EFFECT_EQUALIZER, equalizer_parameters),
+    {AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT, dedicated_parameters, 1},
+    {AL_EFFECT_DEDICATED_DIALOGUE, dedicated_parameters, 1},
 };
 constexpr TypeParameters filter_types[] = {
     TYPE(AL_FILTER_LOWPASS, lowpass_parameters),

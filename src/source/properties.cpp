@@ -40,6 +40,8 @@ constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_DIRECT_CHANNELS_SOFT> source_prop
     {AL_SOURCE_TYPE, K::integer, 1, read_only},
     {AL_BUFFERS_QUEUED, K::integer, 1, read_only},
     {AL_BUFFERS_PROCESSED, K::integer, 1, read_only},
+    {AL_STEREO_ANGLES, K::vector, 2},  // radians, left then right, for stereo sources
+    {AL_SOURCE_RADIUS, K::floating},
     {AL_DIRECT_CHANNELS_SOFT, K::integer},
 };
 
@@ -56,6 +58,13 @@ constexpr PropertyCode source_extension_codes[] = {
     {AL_DIRECT_FILTER_GAINHF_AUTO, K::integer},
     {AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, K::integer},
     {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
+    // The offset with the latency, unrounded: seconds as doubles, or the 32.32 fixed-point
+    // sample offset with nanoseconds.
+    {AL_SEC_OFFSET_LATENCY_SOFT, K::doubles, 2, read_only},
+    {AL_SAMPLE_OFFSET_LATENCY_SOFT, K::integers64, 2, read_only},
+    {AL_BYTE_LENGTH_SOFT, K::integer, 1, read_only},
+    {AL_SAMPLE_LENGTH_SOFT, K::integer, 1, read_only},
+    {AL_SEC_LENGTH_SOFT, K::floating, 1, read_only},
 };
 
 static_assert(decltype(source_properties)::beyond_range(source_extension_codes));
@@ -134,6 +143,12 @@ struct SourceProperties {
     static void geti(Source *s, ALenum code, ALint *v) { alGetSourcei(s->name, code, v); }
     static void getf(Source *s, ALenum code, ALfloat *v) { alGetSourcef(s->name, code, v); }
     static void getfv(Source *s, ALenum code, ALfloat *v) { alGetSourcefv(s->name, code, v); }
+    static bool wide_present() { return source_latency_calls() != nullptr; }
+    static void getdv(Source *s, ALenum code, double *v) { source_latency_calls()->getdv(s->name, code, v); }
+    static void geti64v(Source *s, ALenum code, int64_t *v)
+    {
+        source_latency_calls()->geti64v(s->name, code, reinterpret_cast<ALint64SOFT *>(v));
+    }
     template <PropertyType T>
     [[gnu::always_inline]] static Outcome store(Source *s, ALenum code, const PropertyValue &v)
     {

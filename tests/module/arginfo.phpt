@@ -24,7 +24,8 @@ sondrix_context_process($context) required 1: bool
 sondrix_context_suspend($context) required 1: bool
 sondrix_context_destroy($context) required 1: bool
 sondrix_buffer_create() required 0
-sondrix_buffer_get($buffer, int $property) required 2: int|false
+sondrix_buffer_get($buffer, int $property) required 2: array|int|false
+sondrix_buffer_set($buffer, int $property, mixed $value) required 3: bool
 sondrix_buffer_data($buffer, int $format, string $data, int $frequency) required 4: bool
 sondrix_buffer_load($buffer, $file, bool $float = ?) required 2: bool
 sondrix_buffer_destroy($buffer) required 1: bool
@@ -40,14 +41,18 @@ sondrix_listener_get(int $property) required 1: array|float|false
 sondrix_listener_set(int $property, mixed $value) required 2: bool
 sondrix_device_open_loopback(int $frequency = ?, int $channels = ?, int $type = ?) required 0
 sondrix_device_render($device, int $frames) required 2: string|false
-sondrix_device_get($device, int $property) required 2: string|int|false
+sondrix_device_get($device, int $property) required 2: array|string|int|false
 sondrix_device_list(int $which = ?) required 0: array|false
 sondrix_device_hrtfs($device) required 1: array|false
 sondrix_device_reset($device, array $attributes = ?) required 1: bool
 sondrix_device_error($device = ?) required 0: int
-sondrix_context_get(int $property) required 1: string|int|float|bool
+sondrix_extension_present($device, string $name) required 2: bool
+sondrix_enum_value(string $name) required 1: int
+sondrix_error_string(int $code, $device = ?) required 1: string
+sondrix_context_get(int $property, ?int $index = ?) required 1: string|int|float|bool
 sondrix_context_set(int $property, mixed $value) required 2: bool
 sondrix_error() required 0: int
+sondrix_context_defer(bool $defer = ?) required 0: bool
 sondrix_source_queue($source, $buffer, $buffers = ?) required 2: bool
 sondrix_source_unqueue($source, ?int $count = ?) required 1: array|false
 sondrix_capture_open(?string $name = ?, int $frequency = ?, int $format = ?, int $frames = ?) required 0

@@ -25,6 +25,7 @@ sondrix_context_suspend
 sondrix_context_destroy
 sondrix_buffer_create
 sondrix_buffer_get
+sondrix_buffer_set
 sondrix_buffer_data
 sondrix_buffer_load
 sondrix_buffer_destroy
@@ -45,9 +46,13 @@ sondrix_device_list
 sondrix_device_hrtfs
 sondrix_device_reset
 sondrix_device_error
+sondrix_extension_present
+sondrix_enum_value
+sondrix_error_string
 sondrix_context_get
 sondrix_context_set
 sondrix_error
+sondrix_context_defer
 sondrix_source_queue
 sondrix_source_unqueue
 sondrix_capture_open

@@ -44,7 +44,8 @@ preg_match('#/\*\*((?:(?!\*/).)*)\*/\nfunction sondrix_source_get\(#s', $text, $
 preg_match('/@return (.*)/', $m[1], $r);
 $m[1] = preg_replace('/\s*\n\s*\* ?/', ' ', $m[1]);      // the docblock's text as one line
 echo 'sondrix_source_get: ', str_contains($m[1], 'AL_POSITION array{float, float, float}') ? 'AL_POSITION is array{float, float, float}' : 'NO SHAPE',
-     ', returns ', substr_count($r[1], '(') === substr_count($r[1], ')') && preg_match('/^\(\$property is [\d|]+ \? array\{float, float, float\}\|false : /', $r[1])
+     ', returns ', substr_count($r[1], '(') === substr_count($r[1], ')') && preg_match('/^\(\$property is [\d|]+ \? /', $r[1])
+     && preg_match('/\(\$property is [\d|]*4100[\d|]* \? array\{float, float, float\}\|false : /', $r[1])
      ? 'a conditional type on the code' : "NOT CONDITIONAL: $r[1]", "\n";
 preg_match('#/\*\*((?:(?!\*/).)*)\*/\nconst AL_CONE_INNER_ANGLE = (\d+);#s', $text, $m);
 echo 'AL_CONE_INNER_ANGLE: ', $m && str_contains($m[1], 'degrees, 0 to 360') ? "$m[2], in degrees, 0 to 360" : 'NO UNIT', "\n";
@@ -59,8 +60,8 @@ if (is_file("$root/scripts/ide-stub")) {
 ?>
 --EXPECT--
 loads without the module: yes
-constants: 260 in the module, the same names and values in the stub
-functions: 63 in the module, the same signatures in the stub
+constants: 308 in the module, the same names and values in the stub
+functions: 68 in the module, the same signatures in the stub
 sondrix_source_get: AL_POSITION is array{float, float, float}, returns a conditional type on the code
 AL_CONE_INNER_ANGLE: 4097, in degrees, 0 to 360
 no arginfo tags left: yes

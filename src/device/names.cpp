@@ -1,0 +1,84 @@
+// The library's own names: which extensions it has, the value of a name, the text of an
+// error code. Names starting "AL_" are the current context's, the others a device's.
+#include "src/device/device.h"
+#include <strings.h>
+
+using namespace sondrix;
+
+namespace {
+
+bool context_name(const char *name) { return strncasecmp(name, "AL_", 3) == 0; }
+
+void return_text(zval *return_value, const char *s)
+{
+    if (s) {
+        RETURN_STRING(s);
+    }
+    RETURN_EMPTY_STRING();
+}
+
+}  // namespace
+
+ZEND_FUNCTION(sondrix_extension_present)
+{
+    zval *handle;
+    char *name;
+    size_t name_len;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_RESOURCE_OR_NULL(handle)
+        Z_PARAM_PATH(name, name_len)  // a NUL would end the name the library compares
+    ZEND_PARSE_PARAMETERS_END();
+    AlcDevice d;
+    if (UNEXPECTED(alc_device(handle, d) != Outcome::ok)) {
+        RETURN_THROWS();
+    }
+    if (context_name(name)) {
+        use_script_context();
+        RETURN_BOOL(current_context() && alIsExtensionPresent(name));
+    }
+    RETURN_BOOL(alcIsExtensionPresent(d.al, name));
+}
+
+ZEND_FUNCTION(sondrix_enum_value)
+{
+    char *name;
+    size_t name_len;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_PATH(name, name_len)
+    ZEND_PARSE_PARAMETERS_END();
+    if (strncasecmp(name, "ALC_", 4) == 0) {
+        RETURN_LONG(alcGetEnumValue(nullptr, name));
+    }
+    use_script_context();
+    RETURN_LONG(alGetEnumValue(name));
+}
+
+// AL and ALC codes share values (0xA001 is a bad name and a bad device), so the
+// argument says which: a device's text, else the context's, else the library's.
+ZEND_FUNCTION(sondrix_error_string)
+{
+    zend_long code;
+    zval *handle = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_LONG(code)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_RESOURCE_OR_NULL(handle)
+    ZEND_PARSE_PARAMETERS_END();
+    AlcDevice d;
+    if (UNEXPECTED(alc_device(handle, d) != Outcome::ok)) {
+        RETURN_THROWS();
+    }
+    // A wider code would reach the library as another, valid one: it has no text.
+    if (code < INT32_MIN || code > INT32_MAX) {
+        RETURN_EMPTY_STRING();
+    }
+    ALenum c = static_cast<ALenum>(code);
+    if (!handle) {
+        use_script_context();
+        if (current_context()) {
+            return_text(return_value, alGetString(c));
+            return;
+        }
+    }
+    return_text(return_value, alcGetString(d.al, c));
+}
