@@ -15,7 +15,7 @@ static ALCint loop_rate, loop_channels, loop_type;
 static FILE *loop_out;
 
 /* attributes: the program's own, ended by 0; the render format follows them. */
-static ALCdevice *open_loopback(ALCint rate, ALCint channels, ALCint type, const ALCint *attributes,
+static inline ALCdevice *open_loopback(ALCint rate, ALCint channels, ALCint type, const ALCint *attributes,
                                 const char *out)
 {
     loopback_open = (LPALCLOOPBACKOPENDEVICESOFT)alcGetProcAddress(NULL, "alcLoopbackOpenDeviceSOFT");
@@ -40,7 +40,7 @@ static ALCdevice *open_loopback(ALCint rate, ALCint channels, ALCint type, const
     return device;
 }
 
-static size_t frame_bytes(void)
+static inline size_t frame_bytes(void)
 {
     size_t channels = loop_channels == ALC_MONO_SOFT ? 1 : loop_channels == ALC_STEREO_SOFT ? 2 : 0;
     size_t bytes = loop_type == ALC_FLOAT_SOFT || loop_type == ALC_INT_SOFT ? 4 : loop_type == ALC_SHORT_SOFT ? 2 : 1;
@@ -48,7 +48,7 @@ static size_t frame_bytes(void)
 }
 
 /* Stands in for the program's sleep: the next frames of the mix, into the file. */
-static void render(ALCdevice *device, ALCsizei frames)
+static inline void render(ALCdevice *device, ALCsizei frames)
 {
     void *mix = calloc((size_t)frames, frame_bytes());
     loopback_render(device, mix, frames);
@@ -56,7 +56,7 @@ static void render(ALCdevice *device, ALCsizei frames)
     free(mix);
 }
 
-static void close_loopback(ALCdevice *device)
+static inline void close_loopback(ALCdevice *device)
 {
     ALCcontext *context = alcGetCurrentContext();
     alcMakeContextCurrent(NULL);
@@ -66,7 +66,7 @@ static void close_loopback(ALCdevice *device)
 }
 
 /* Stereo 16-bit at the given rate: a different sawtooth on each side, of whole frames. */
-static short *synthetic_stereo(int frames)
+static inline short *synthetic_stereo(int frames)
 {
     short *pcm = malloc(sizeof(short) * 2 * (size_t)frames);
     for (int i = 0; i < frames; i++) {
