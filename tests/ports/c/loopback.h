@@ -76,4 +76,14 @@ static inline short *synthetic_stereo(int frames)
     return pcm;
 }
 
+/* Mono 16-bit: the left side of the stereo one, for a source placed in space. */
+static inline short *synthetic_mono(int frames)
+{
+    short *pcm = malloc(sizeof(short) * (size_t)frames);
+    for (int i = 0; i < frames; i++) {
+        pcm[i] = (short)((i * 331) % 20000 - 10000);
+    }
+    return pcm;
+}
+
 #endif
