@@ -16,7 +16,9 @@ function doc_lines(?string $doc): array
     }
     $lines = preg_split('/\R/', trim(preg_replace(['#^/\*\*\s?#', '#\s*\*/$#'], '', $doc)));
     $lines = array_map(fn($l) => preg_replace('/^\s*\* ?/', '', $l), $lines);
-    return array_values(array_filter($lines, fn($l) => !preg_match('/^@(cvalue|generate-class-entries)\b/', $l)));
+    // A constant's @var int would be read by IDEs as the type of every value it is compared
+    // with, and would hide the conditional return types keyed on it.
+    return array_values(array_filter($lines, fn($l) => !preg_match('/^@(cvalue|generate-class-entries|var)\b/', $l)));
 }
 
 function docblock(array $lines, string $indent = ''): string
@@ -46,8 +48,9 @@ function name_for(int $code, array $prefixes): string
 {
     foreach ($prefixes as $prefix) {
         foreach ($GLOBALS['names'][$code] as $name) {
-            // Not a value that shares the code ("Value of AL_CHORUS_WAVEFORM.").
-            if (str_starts_with($name, $prefix) && !str_starts_with(doc_lines($GLOBALS['docs'][$name] ?? null)[0] ?? '', 'Value')) {
+            // Not a value that shares the code ("Value of AL_CHORUS_WAVEFORM.", "Source type: ...").
+            $first = doc_lines($GLOBALS['docs'][$name] ?? null)[0] ?? '';
+            if (str_starts_with($name, $prefix) && !str_starts_with($first, 'Value') && !str_starts_with($first, 'Source type')) {
                 return $name;
             }
         }
@@ -143,7 +146,12 @@ $tables['sondrix_source_get'] = probe_table(fn($c) => sondrix_source_get($source
 $tables['sondrix_listener_get'] = probe_table(fn($c) => sondrix_listener_get($c), fn($c, $v) => sondrix_listener_set($c, $v), $codes, $al);
 $buffer = sondrix_buffer_create();
 sondrix_buffer_data($buffer, AL_FORMAT_MONO16, "\0\0", 44100);
-$tables['sondrix_buffer_get'] = probe_table(fn($c) => sondrix_buffer_get($buffer, $c), null, $codes, $al);
+// The buffer getter refuses a code by returning false, without a warning.
+$tables['sondrix_buffer_get'] = probe_table(function ($c) use ($buffer) {
+    $v = sondrix_buffer_get($buffer, $c);
+    $v === false && trigger_error('Invalid property.', E_USER_WARNING);
+    return $v;
+}, null, $codes, $al);
 $tables['sondrix_device_get'] = probe_table(fn($c) => sondrix_device_get($device, $c), null, $codes, ['ALC_']);
 $tables['sondrix_context_get'] = probe_table(fn($c) => sondrix_context_get($c), fn($c, $v) => sondrix_context_set($c, $v), $codes, $al);
 $slot = sondrix_slot_create();
@@ -214,9 +222,6 @@ echo "// module itself; do not edit. Never include it: the module defines all of
 
 foreach ($constants as $name => $value) {
     $lines = doc_lines($docs[$name] ?? null);
-    if (!$lines) {
-        $lines = ['@var ' . get_debug_type($value)];
-    }
     echo docblock($lines), 'const ', $name, ' = ', var_export($value, true), ";\n\n";
 }
 
@@ -258,6 +263,10 @@ foreach (get_extension_funcs($extension) as $function) {
         }
         $params[] = $param;
     }
-    $return = $f->getReturnType() ? ': ' . $f->getReturnType() : '';
-    echo docblock(array_merge($text, $text && $tags ? [''] : [], $tags)), "function $function(", implode(', ', $params), ")$return {}\n\n";
+    // The return type as a tag only: an empty body under a declared type is an error to an
+    // IDE ("not all paths return a value").
+    if ($f->getReturnType() && !array_filter($tags, fn($t) => str_starts_with($t, '@return'))) {
+        $tags[] = '@return ' . $f->getReturnType();
+    }
+    echo docblock(array_merge($text, $text && $tags ? [''] : [], $tags)), "function $function(", implode(', ', $params), ") {}\n\n";
 }

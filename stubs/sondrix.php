@@ -5,131 +5,111 @@
 
 /**
  * Context attribute.
- * @var int
  */
 const ALC_FREQUENCY = 4103;
 
 /**
  * Context attribute.
- * @var int
  */
 const ALC_REFRESH = 4104;
 
 /**
  * Context attribute.
- * @var int
  */
 const ALC_SYNC = 4105;
 
 /**
  * Buffer attribute: sample rate in Hz.
- * @var int
  */
 const AL_FREQUENCY = 8193;
 
 /**
  * Buffer attribute: bits per sample.
- * @var int
  */
 const AL_BITS = 8194;
 
 /**
  * Buffer attribute: number of channels.
- * @var int
  */
 const AL_CHANNELS = 8195;
 
 /**
  * Buffer attribute: size of the data in bytes.
- * @var int
  */
 const AL_SIZE = 8196;
 
 /**
  * Source property: the attached buffer (write only).
- * @var int
  */
 const AL_BUFFER = 4105;
 
 /**
  * Source property (AL_TRUE or AL_FALSE, default AL_FALSE): the position, velocity and
  * direction are relative to the listener.
- * @var int
  */
 const AL_SOURCE_RELATIVE = 514;
 
 /**
  * Source property: AL_INITIAL, AL_PLAYING, AL_PAUSED or AL_STOPPED.
- * @var int
  */
 const AL_SOURCE_STATE = 4112;
 
 /**
  * Source property (float): pitch and speed multiplier, above 0 (default 1.0; 2.0 plays an
  * octave up and twice as fast).
- * @var int
  */
 const AL_PITCH = 4099;
 
 /**
  * Source and listener property (float): linear gain, 0 and up (default 1.0; 0.5 is about
  * -6 dB, 0 silence).
- * @var int
  */
 const AL_GAIN = 4106;
 
 /**
  * Source property (float): the least gain after distance and cone attenuation, 0 to 1
  * (default 0.0).
- * @var int
  */
 const AL_MIN_GAIN = 4109;
 
 /**
  * Source property (float): the most gain after distance and cone attenuation, 0 to 1
  * (default 1.0).
- * @var int
  */
 const AL_MAX_GAIN = 4110;
 
 /**
  * Source property (float): distance in units (metres by convention) beyond which the
  * clamped distance models attenuate no further, 0 and up (default the largest float).
- * @var int
  */
 const AL_MAX_DISTANCE = 4131;
 
 /**
  * Source property (float): how fast gain falls with distance, 0 and up (default 1.0; 0
  * turns distance attenuation off).
- * @var int
  */
 const AL_ROLLOFF_FACTOR = 4129;
 
 /**
  * Source property (float): gain outside the outer cone, 0 to 1 (default 0.0).
- * @var int
  */
 const AL_CONE_OUTER_GAIN = 4130;
 
 /**
  * Source property (float): the inner cone, full gain inside it, in degrees, 0 to 360
  * (default 360).
- * @var int
  */
 const AL_CONE_INNER_ANGLE = 4097;
 
 /**
  * Source property (float): the outer cone, AL_CONE_OUTER_GAIN beyond it, in degrees, 0 to
  * 360 (default 360).
- * @var int
  */
 const AL_CONE_OUTER_ANGLE = 4098;
 
 /**
  * Source property (float): distance in units (metres by convention) at which the gain is
  * unattenuated, 0 and up (default 1.0).
- * @var int
  */
 const AL_REFERENCE_DISTANCE = 4128;
 
@@ -137,1751 +117,1463 @@ const AL_REFERENCE_DISTANCE = 4128;
  * Source and listener property: array{float, float, float}, x to the right, y up, z toward
  * the listener's back when it faces -z, in units (metres by convention; default [0, 0,
  * 0]).
- * @var int
  */
 const AL_POSITION = 4100;
 
 /**
  * Source and listener property: array{float, float, float} in units per second (default
  * [0, 0, 0]); only the Doppler shift uses it, nothing moves by it.
- * @var int
  */
 const AL_VELOCITY = 4102;
 
 /**
  * Source property: array{float, float, float}, where the cone points; [0, 0, 0] (the
  * default) makes the source sound the same in every direction.
- * @var int
  */
 const AL_DIRECTION = 4101;
 
 /**
  * Listener property: array of six floats, the "at" vector then the "up" vector (default
  * [0, 0, -1, 0, 1, 0]: facing -z, up +y).
- * @var int
  */
 const AL_ORIENTATION = 4111;
 
 /**
  * Sample format.
- * @var int
  */
 const AL_FORMAT_MONO8 = 4352;
 
 /**
  * Sample format.
- * @var int
  */
 const AL_FORMAT_MONO16 = 4353;
 
 /**
  * Sample format.
- * @var int
  */
 const AL_FORMAT_STEREO8 = 4354;
 
 /**
  * Sample format.
- * @var int
  */
 const AL_FORMAT_STEREO16 = 4355;
 
 /**
  * Source state.
- * @var int
  */
 const AL_INITIAL = 4113;
 
 /**
  * Source state.
- * @var int
  */
 const AL_PLAYING = 4114;
 
 /**
  * Source state.
- * @var int
  */
 const AL_PAUSED = 4115;
 
 /**
  * Source state.
- * @var int
  */
 const AL_STOPPED = 4116;
 
 /**
  * Boolean value.
- * @var int
  */
 const AL_TRUE = 1;
 
 /**
  * Boolean value.
- * @var int
  */
 const AL_FALSE = 0;
 
 /**
  * Source property: repeat the buffer (write only).
- * @var int
  */
 const AL_LOOPING = 4103;
 
 /**
  * Context attribute and device query: sources that can play mono buffers at once (raises the library's default of 255, never lowers it).
- * @var int
  */
 const ALC_MONO_SOURCES = 4112;
 
 /**
  * Context attribute and device query: sources that can play stereo buffers at once.
- * @var int
  */
 const ALC_STEREO_SOURCES = 4113;
 
 /**
  * Device query: the library's ALC major version.
- * @var int
  */
 const ALC_MAJOR_VERSION = 4096;
 
 /**
  * Device query: the library's ALC minor version.
- * @var int
  */
 const ALC_MINOR_VERSION = 4097;
 
 /**
  * Device query: 1 while the device is connected, 0 once it is lost.
- * @var int
  */
 const ALC_CONNECTED = 787;
 
 /**
  * Context attribute and device query: effect sends per source.
- * @var int
  */
 const ALC_MAX_AUXILIARY_SENDS = 131075;
 
 /**
  * Device query (the device's name) and device list (output devices).
- * @var int
  */
 const ALC_DEVICE_SPECIFIER = 4101;
 
 /**
  * Device query (the device's full name) and device list (every output, the default for sondrix_device_list).
- * @var int
  */
 const ALC_ALL_DEVICES_SPECIFIER = 4115;
 
 /**
  * Device list: the default output device, as a list of one.
- * @var int
  */
 const ALC_DEFAULT_DEVICE_SPECIFIER = 4100;
 
 /**
  * Device list: the default output, by its full name, as a list of one.
- * @var int
  */
 const ALC_DEFAULT_ALL_DEVICES_SPECIFIER = 4114;
 
 /**
  * Device list: input devices.
- * @var int
  */
 const ALC_CAPTURE_DEVICE_SPECIFIER = 784;
 
 /**
  * Device list: the default input device, as a list of one.
- * @var int
  */
 const ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER = 785;
 
 /**
  * Device query: the device's ALC extensions, separated by spaces.
- * @var int
  */
 const ALC_EXTENSIONS = 4102;
 
 /**
  * Device query on a loopback device: its channel layout (ALC_MONO_SOFT ... ALC_7POINT1_SOFT).
- * @var int
  */
 const ALC_FORMAT_CHANNELS_SOFT = 6544;
 
 /**
  * Device query on a loopback device: its sample type (ALC_BYTE_SOFT ... ALC_FLOAT_SOFT).
- * @var int
  */
 const ALC_FORMAT_TYPE_SOFT = 6545;
 
 /**
  * Render sample type: signed 8-bit.
- * @var int
  */
 const ALC_BYTE_SOFT = 5120;
 
 /**
  * Render sample type: unsigned 8-bit, silence 0x80.
- * @var int
  */
 const ALC_UNSIGNED_BYTE_SOFT = 5121;
 
 /**
  * Render sample type: signed 16-bit little-endian (the default).
- * @var int
  */
 const ALC_SHORT_SOFT = 5122;
 
 /**
  * Render sample type: unsigned 16-bit little-endian, silence 0x8000.
- * @var int
  */
 const ALC_UNSIGNED_SHORT_SOFT = 5123;
 
 /**
  * Render sample type: signed 32-bit little-endian.
- * @var int
  */
 const ALC_INT_SOFT = 5124;
 
 /**
  * Render sample type: unsigned 32-bit little-endian, silence 0x80000000.
- * @var int
  */
 const ALC_UNSIGNED_INT_SOFT = 5125;
 
 /**
  * Render sample type: 32-bit float, -1.0 to 1.0.
- * @var int
  */
 const ALC_FLOAT_SOFT = 5126;
 
 /**
  * Render channel layout: 1 channel.
- * @var int
  */
 const ALC_MONO_SOFT = 5376;
 
 /**
  * Render channel layout: 2 channels, left then right (the default).
- * @var int
  */
 const ALC_STEREO_SOFT = 5377;
 
 /**
  * Render channel layout: 4 channels.
- * @var int
  */
 const ALC_QUAD_SOFT = 5379;
 
 /**
  * Render channel layout: 6 channels.
- * @var int
  */
 const ALC_5POINT1_SOFT = 5380;
 
 /**
  * Render channel layout: 7 channels.
- * @var int
  */
 const ALC_6POINT1_SOFT = 5381;
 
 /**
  * Render channel layout: 8 channels.
- * @var int
  */
 const ALC_7POINT1_SOFT = 5382;
 
 /**
  * Context attribute (true, false or ALC_DONT_CARE_SOFT) and device query: HRTF (binaural) mixing; 44100 and 48000 Hz only.
- * @var int
  */
 const ALC_HRTF_SOFT = 6546;
 
 /**
  * Attribute value: leave the choice to the library.
- * @var int
  */
 const ALC_DONT_CARE_SOFT = 2;
 
 /**
  * Device query: why HRTF is on or off, one of the ALC_HRTF_*_SOFT statuses.
- * @var int
  */
 const ALC_HRTF_STATUS_SOFT = 6547;
 
 /**
  * HRTF status: off.
- * @var int
  */
 const ALC_HRTF_DISABLED_SOFT = 0;
 
 /**
  * HRTF status: on.
- * @var int
  */
 const ALC_HRTF_ENABLED_SOFT = 1;
 
 /**
  * HRTF status: off, refused by the library's configuration.
- * @var int
  */
 const ALC_HRTF_DENIED_SOFT = 2;
 
 /**
  * HRTF status: on, required by the library's configuration.
- * @var int
  */
 const ALC_HRTF_REQUIRED_SOFT = 3;
 
 /**
  * HRTF status: on, because headphones were detected.
- * @var int
  */
 const ALC_HRTF_HEADPHONES_DETECTED_SOFT = 4;
 
 /**
  * HRTF status: off, the device's format does not allow it (a rate other than 44100 or 48000 Hz, or not stereo).
- * @var int
  */
 const ALC_HRTF_UNSUPPORTED_FORMAT_SOFT = 5;
 
 /**
  * Device query: how many HRTFs the device offers.
- * @var int
  */
 const ALC_NUM_HRTF_SPECIFIERS_SOFT = 6548;
 
 /**
  * Device query: the name of the HRTF in use.
- * @var int
  */
 const ALC_HRTF_SPECIFIER_SOFT = 6549;
 
 /**
  * Context attribute: which HRTF to use, an index of sondrix_device_hrtfs().
- * @var int
  */
 const ALC_HRTF_ID_SOFT = 6550;
 
 /**
  * Context attribute and device query: the output limiter (on by default for integer output).
- * @var int
  */
 const ALC_OUTPUT_LIMITER_SOFT = 6554;
 
 /**
  * Device error: none.
- * @var int
  */
 const ALC_NO_ERROR = 0;
 
 /**
  * Device error: not a valid device, or a query the device does not answer.
- * @var int
  */
 const ALC_INVALID_DEVICE = 40961;
 
 /**
  * Device error: not a valid context.
- * @var int
  */
 const ALC_INVALID_CONTEXT = 40962;
 
 /**
  * Device error: an unknown code.
- * @var int
  */
 const ALC_INVALID_ENUM = 40963;
 
 /**
  * Device error: a value out of range.
- * @var int
  */
 const ALC_INVALID_VALUE = 40964;
 
 /**
  * Device error: the library ran out of memory.
- * @var int
  */
 const ALC_OUT_OF_MEMORY = 40965;
 
 /**
  * World property (and, with AL_SOURCE_DISTANCE_MODEL enabled, source property): how gain falls with distance, AL_NONE or one of the AL_*_DISTANCE* models.
- * @var int
  */
 const AL_DISTANCE_MODEL = 53248;
 
 /**
  * World property: scale of the Doppler shift, 0 turns it off (default 1.0).
- * @var int
  */
 const AL_DOPPLER_FACTOR = 49152;
 
 /**
  * World property: speed of sound in units per second (default 343.3).
- * @var int
  */
 const AL_SPEED_OF_SOUND = 49155;
 
 /**
  * World property (bool): whether each source chooses its own distance model.
- * @var int
  */
 const AL_SOURCE_DISTANCE_MODEL = 512;
 
 /**
  * World property (read only): how many resamplers the library has.
- * @var int
  */
 const AL_NUM_RESAMPLERS_SOFT = 4624;
 
 /**
  * World property (read only): the index of the default resampler.
- * @var int
  */
 const AL_DEFAULT_RESAMPLER_SOFT = 4625;
 
 /**
  * World property (read only): the library's vendor string.
- * @var int
  */
 const AL_VENDOR = 45057;
 
 /**
  * World property (read only): the library's version string.
- * @var int
  */
 const AL_VERSION = 45058;
 
 /**
  * World property (read only): the library's renderer string.
- * @var int
  */
 const AL_RENDERER = 45059;
 
 /**
  * World property (read only): the context's AL extensions, separated by spaces.
- * @var int
  */
 const AL_EXTENSIONS = 45060;
 
 /**
  * Distance model: no attenuation.
- * @var int
  */
 const AL_NONE = 0;
 
 /**
  * Distance model: reference / (reference + rolloff * (distance - reference)).
- * @var int
  */
 const AL_INVERSE_DISTANCE = 53249;
 
 /**
  * Distance model: inverse, distance clamped between reference and maximum distance (the default).
- * @var int
  */
 const AL_INVERSE_DISTANCE_CLAMPED = 53250;
 
 /**
  * Distance model: linear from reference to maximum distance.
- * @var int
  */
 const AL_LINEAR_DISTANCE = 53251;
 
 /**
  * Distance model: linear, distance clamped.
- * @var int
  */
 const AL_LINEAR_DISTANCE_CLAMPED = 53252;
 
 /**
  * Distance model: (distance / reference) ^ -rolloff.
- * @var int
  */
 const AL_EXPONENT_DISTANCE = 53253;
 
 /**
  * Distance model: exponent, distance clamped.
- * @var int
  */
 const AL_EXPONENT_DISTANCE_CLAMPED = 53254;
 
 /**
  * Error: none.
- * @var int
  */
 const AL_NO_ERROR = 0;
 
 /**
  * Error: not a valid buffer or source name.
- * @var int
  */
 const AL_INVALID_NAME = 40961;
 
 /**
  * Error: an unknown code.
- * @var int
  */
 const AL_INVALID_ENUM = 40962;
 
 /**
  * Error: a value out of range (a negative gain, say).
- * @var int
  */
 const AL_INVALID_VALUE = 40963;
 
 /**
  * Error: not allowed now, or no current context.
- * @var int
  */
 const AL_INVALID_OPERATION = 40964;
 
 /**
  * Error: the library ran out of memory.
- * @var int
  */
 const AL_OUT_OF_MEMORY = 40965;
 
 /**
  * Source property: playback position in seconds (float). Set before play, it reads 0 until
  * play.
- * @var int
  */
 const AL_SEC_OFFSET = 4132;
 
 /**
  * Source property: playback position in sample frames.
- * @var int
  */
 const AL_SAMPLE_OFFSET = 4133;
 
 /**
  * Source property: playback position in bytes, rounded to a whole frame.
- * @var int
  */
 const AL_BYTE_OFFSET = 4134;
 
 /**
  * Source property (read only): AL_STATIC, AL_STREAMING or AL_UNDETERMINED.
- * @var int
  */
 const AL_SOURCE_TYPE = 4135;
 
 /**
  * Source type: it plays one buffer attached with AL_BUFFER.
- * @var int
  */
 const AL_STATIC = 4136;
 
 /**
  * Source type: it plays queued buffers.
- * @var int
  */
 const AL_STREAMING = 4137;
 
 /**
  * Source type: it holds no buffer.
- * @var int
  */
 const AL_UNDETERMINED = 4144;
 
 /**
  * Source property (read only): buffers in the queue, processed ones included.
- * @var int
  */
 const AL_BUFFERS_QUEUED = 4117;
 
 /**
  * Source property (read only): queued buffers played to the end, ready to unqueue.
- * @var int
  */
 const AL_BUFFERS_PROCESSED = 4118;
 
 /**
  * Source property: play a multichannel buffer straight to the matching output channels
  * (true or false).
- * @var int
  */
 const AL_DIRECT_CHANNELS_SOFT = 4147;
 
 /**
  * Source property: the resampler, 0 to AL_NUM_RESAMPLERS_SOFT - 1.
- * @var int
  */
 const AL_SOURCE_RESAMPLER_SOFT = 4626;
 
 /**
  * Source property: AL_TRUE, AL_FALSE or AL_AUTO_SOFT (spatialise mono buffers only, the
  * default).
- * @var int
  */
 const AL_SOURCE_SPATIALIZE_SOFT = 4628;
 
 /**
  * Value of AL_SOURCE_SPATIALIZE_SOFT: spatialise mono buffers, play others as they are.
- * @var int
  */
 const AL_AUTO_SOFT = 2;
 
 /**
  * PCM format: 32-bit float mono, -1.0 to 1.0.
- * @var int
  */
 const AL_FORMAT_MONO_FLOAT32 = 65552;
 
 /**
  * PCM format: 32-bit float stereo, interleaved.
- * @var int
  */
 const AL_FORMAT_STEREO_FLOAT32 = 65553;
 
 /**
  * PCM format: 16-bit, 4 channels.
- * @var int
  */
 const AL_FORMAT_QUAD16 = 4613;
 
 /**
  * PCM format: 16-bit, 5.1 (6 channels).
- * @var int
  */
 const AL_FORMAT_51CHN16 = 4619;
 
 /**
  * PCM format: 16-bit, 6.1 (7 channels).
- * @var int
  */
 const AL_FORMAT_61CHN16 = 4622;
 
 /**
  * PCM format: 16-bit, 7.1 (8 channels).
- * @var int
  */
 const AL_FORMAT_71CHN16 = 4625;
 
 /**
  * PCM format: 32-bit float, 4 channels.
- * @var int
  */
 const AL_FORMAT_QUAD32 = 4614;
 
 /**
  * PCM format: 32-bit float, 5.1 (6 channels).
- * @var int
  */
 const AL_FORMAT_51CHN32 = 4620;
 
 /**
  * PCM format: 32-bit float, 6.1 (7 channels).
- * @var int
  */
 const AL_FORMAT_61CHN32 = 4623;
 
 /**
  * PCM format: 32-bit float, 7.1 (8 channels).
- * @var int
  */
 const AL_FORMAT_71CHN32 = 4626;
 
 /**
  * Capture device query: frames recorded and ready to read (what sondrix_capture_available() returns).
- * @var int
  */
 const ALC_CAPTURE_SAMPLES = 786;
 
 /**
  * Effect property: the type, one of the AL_EFFECT_* types; changing it resets the parameters.
- * @var int
  */
 const AL_EFFECT_TYPE = 32769;
 
 /**
  * Effect type: no effect.
- * @var int
  */
 const AL_EFFECT_NULL = 0;
 
 /**
  * Effect type: reverb (the default of sondrix_effect_create).
- * @var int
  */
 const AL_EFFECT_REVERB = 1;
 
 /**
  * Effect type: EAX reverb, the reverb with the most parameters.
- * @var int
  */
 const AL_EFFECT_EAXREVERB = 32768;
 
 /**
  * Effect type: chorus.
- * @var int
  */
 const AL_EFFECT_CHORUS = 2;
 
 /**
  * Effect type: distortion.
- * @var int
  */
 const AL_EFFECT_DISTORTION = 3;
 
 /**
  * Effect type: echo.
- * @var int
  */
 const AL_EFFECT_ECHO = 4;
 
 /**
  * Effect type: flanger.
- * @var int
  */
 const AL_EFFECT_FLANGER = 5;
 
 /**
  * Effect type: frequency shifter.
- * @var int
  */
 const AL_EFFECT_FREQUENCY_SHIFTER = 6;
 
 /**
  * Effect type: vocal morpher, which this library does not render (sondrix_effect_create refuses it).
- * @var int
  */
 const AL_EFFECT_VOCAL_MORPHER = 7;
 
 /**
  * Effect type: pitch shifter.
- * @var int
  */
 const AL_EFFECT_PITCH_SHIFTER = 8;
 
 /**
  * Effect type: ring modulator.
- * @var int
  */
 const AL_EFFECT_RING_MODULATOR = 9;
 
 /**
  * Effect type: auto-wah.
- * @var int
  */
 const AL_EFFECT_AUTOWAH = 10;
 
 /**
  * Effect type: compressor.
- * @var int
  */
 const AL_EFFECT_COMPRESSOR = 11;
 
 /**
  * Effect type: four-band equalizer.
- * @var int
  */
 const AL_EFFECT_EQUALIZER = 12;
 
 /**
  * Filter property: the type, AL_FILTER_LOWPASS, AL_FILTER_HIGHPASS or AL_FILTER_BANDPASS.
- * @var int
  */
 const AL_FILTER_TYPE = 32769;
 
 /**
  * Filter type: no filter.
- * @var int
  */
 const AL_FILTER_NULL = 0;
 
 /**
  * Filter type: low-pass (the default of sondrix_filter_create).
- * @var int
  */
 const AL_FILTER_LOWPASS = 1;
 
 /**
  * Filter type: high-pass.
- * @var int
  */
 const AL_FILTER_HIGHPASS = 2;
 
 /**
  * Filter type: band-pass.
- * @var int
  */
 const AL_FILTER_BANDPASS = 3;
 
 /**
  * Effect slot property (set only): the effect it renders, copied when set, or null to empty the slot.
- * @var int
  */
 const AL_EFFECTSLOT_EFFECT = 1;
 
 /**
  * Effect slot property (float): output gain, from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_EFFECTSLOT_GAIN = 2;
 
 /**
  * Effect slot property (int): whether sends to it adjust for distance (AL_TRUE, the default, or AL_FALSE).
- * @var int
  */
 const AL_EFFECTSLOT_AUXILIARY_SEND_AUTO = 3;
 
 /**
  * No effect slot.
- * @var int
  */
 const AL_EFFECTSLOT_NULL = 0;
 
 /**
  * Source property (set only): the filter on the dry path, copied when set, or null.
- * @var int
  */
 const AL_DIRECT_FILTER = 131077;
 
 /**
  * Source property (set only): a send, [effect slot or null, send number from 0, filter or
  * null]; the source holds the slot while it sends to it.
- * @var int
  */
 const AL_AUXILIARY_SEND_FILTER = 131078;
 
 /**
  * Source property (float): air absorption, from 0.0 to 10.0, default 0.0.
- * @var int
  */
 const AL_AIR_ABSORPTION_FACTOR = 131079;
 
 /**
  * Source property (float): rolloff of the sends with distance, from 0.0 to 10.0, default 0.0.
- * @var int
  */
 const AL_ROOM_ROLLOFF_FACTOR = 131080;
 
 /**
  * Source property (float): high-frequency gain outside the outer cone, from 0.0 to 1.0,
  * default 1.0.
- * @var int
  */
 const AL_CONE_OUTER_GAINHF = 131081;
 
 /**
  * Source property (int): whether the dry path's high frequencies adjust automatically
  * (AL_TRUE, the default).
- * @var int
  */
 const AL_DIRECT_FILTER_GAINHF_AUTO = 131082;
 
 /**
  * Source property (int): whether the sends' gain adjusts automatically (AL_TRUE, the default).
- * @var int
  */
 const AL_AUXILIARY_SEND_FILTER_GAIN_AUTO = 131083;
 
 /**
  * Source property (int): whether the sends' high frequencies adjust automatically
  * (AL_TRUE, the default).
- * @var int
  */
 const AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO = 131084;
 
 /**
  * Listener property (float): metres per world unit, for air absorption and reverb, default
  * 1.0.
- * @var int
  */
 const AL_METERS_PER_UNIT = 131076;
 
 /**
  * Value of AL_CHORUS_WAVEFORM.
- * @var int
  */
 const AL_CHORUS_WAVEFORM_SINUSOID = 0;
 
 /**
  * Value of AL_CHORUS_WAVEFORM (the default).
- * @var int
  */
 const AL_CHORUS_WAVEFORM_TRIANGLE = 1;
 
 /**
  * Value of AL_FLANGER_WAVEFORM.
- * @var int
  */
 const AL_FLANGER_WAVEFORM_SINUSOID = 0;
 
 /**
  * Value of AL_FLANGER_WAVEFORM (the default).
- * @var int
  */
 const AL_FLANGER_WAVEFORM_TRIANGLE = 1;
 
 /**
  * Value of the frequency shifter's directions (the default).
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_DIRECTION_DOWN = 0;
 
 /**
  * Value of the frequency shifter's directions.
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_DIRECTION_UP = 1;
 
 /**
  * Value of the frequency shifter's directions.
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_DIRECTION_OFF = 2;
 
 /**
  * Value of AL_RING_MODULATOR_WAVEFORM (the default).
- * @var int
  */
 const AL_RING_MODULATOR_SINUSOID = 0;
 
 /**
  * Value of AL_RING_MODULATOR_WAVEFORM.
- * @var int
  */
 const AL_RING_MODULATOR_SAWTOOTH = 1;
 
 /**
  * Value of AL_RING_MODULATOR_WAVEFORM.
- * @var int
  */
 const AL_RING_MODULATOR_SQUARE = 2;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_REVERB_DENSITY = 1;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_REVERB_DIFFUSION = 2;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 0.32.
- * @var int
  */
 const AL_REVERB_GAIN = 3;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 1.0, default 0.89.
- * @var int
  */
 const AL_REVERB_GAINHF = 4;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.1 to 20.0, default 1.49.
- * @var int
  */
 const AL_REVERB_DECAY_TIME = 5;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.1 to 2.0, default 0.83.
- * @var int
  */
 const AL_REVERB_DECAY_HFRATIO = 6;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 3.16, default 0.05.
- * @var int
  */
 const AL_REVERB_REFLECTIONS_GAIN = 7;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.0 to 0.3, default 0.007.
- * @var int
  */
 const AL_REVERB_REFLECTIONS_DELAY = 8;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 10.0, default 1.26.
- * @var int
  */
 const AL_REVERB_LATE_REVERB_GAIN = 9;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): seconds; from 0.0 to 0.1, default 0.011.
- * @var int
  */
 const AL_REVERB_LATE_REVERB_DELAY = 10;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.892 to 1.0, default 0.994.
- * @var int
  */
 const AL_REVERB_AIR_ABSORPTION_GAINHF = 11;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (float): from 0.0 to 10.0, default 0.0.
- * @var int
  */
 const AL_REVERB_ROOM_ROLLOFF_FACTOR = 12;
 
 /**
  * Effect parameter of AL_EFFECT_REVERB (integer): from AL_FALSE to AL_TRUE, default AL_TRUE.
- * @var int
  */
 const AL_REVERB_DECAY_HFLIMIT = 13;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_EAXREVERB_DENSITY = 1;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_EAXREVERB_DIFFUSION = 2;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.32.
- * @var int
  */
 const AL_EAXREVERB_GAIN = 3;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.89.
- * @var int
  */
 const AL_EAXREVERB_GAINHF = 4;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_EAXREVERB_GAINLF = 5;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.1 to 20.0, default 1.49.
- * @var int
  */
 const AL_EAXREVERB_DECAY_TIME = 6;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.1 to 2.0, default 0.83.
- * @var int
  */
 const AL_EAXREVERB_DECAY_HFRATIO = 7;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.1 to 2.0, default 1.0.
- * @var int
  */
 const AL_EAXREVERB_DECAY_LFRATIO = 8;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 3.16, default 0.05.
- * @var int
  */
 const AL_EAXREVERB_REFLECTIONS_GAIN = 9;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.0 to 0.3, default 0.007.
- * @var int
  */
 const AL_EAXREVERB_REFLECTIONS_DELAY = 10;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (vector): three floats, a pan vector of length at most 1.
- * @var int
  */
 const AL_EAXREVERB_REFLECTIONS_PAN = 11;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 10.0, default 1.26.
- * @var int
  */
 const AL_EAXREVERB_LATE_REVERB_GAIN = 12;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.0 to 0.1, default 0.011.
- * @var int
  */
 const AL_EAXREVERB_LATE_REVERB_DELAY = 13;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (vector): three floats, a pan vector of length at most 1.
- * @var int
  */
 const AL_EAXREVERB_LATE_REVERB_PAN = 14;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.075 to 0.25, default 0.25.
- * @var int
  */
 const AL_EAXREVERB_ECHO_TIME = 15;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.0.
- * @var int
  */
 const AL_EAXREVERB_ECHO_DEPTH = 16;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): seconds; from 0.04 to 4.0, default 0.25.
- * @var int
  */
 const AL_EAXREVERB_MODULATION_TIME = 17;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 1.0, default 0.0.
- * @var int
  */
 const AL_EAXREVERB_MODULATION_DEPTH = 18;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.892 to 1.0, default 0.994.
- * @var int
  */
 const AL_EAXREVERB_AIR_ABSORPTION_GAINHF = 19;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 1000.0 to 20000.0, default 5000.0.
- * @var int
  */
 const AL_EAXREVERB_HFREFERENCE = 20;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 20.0 to 1000.0, default 250.0.
- * @var int
  */
 const AL_EAXREVERB_LFREFERENCE = 21;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (float): from 0.0 to 10.0, default 0.0.
- * @var int
  */
 const AL_EAXREVERB_ROOM_ROLLOFF_FACTOR = 22;
 
 /**
  * Effect parameter of AL_EFFECT_EAXREVERB (integer): from AL_FALSE to AL_TRUE, default AL_TRUE.
- * @var int
  */
 const AL_EAXREVERB_DECAY_HFLIMIT = 23;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (integer): from 0 to 1, default 1.
- * @var int
  */
 const AL_CHORUS_WAVEFORM = 1;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (integer): from -180 to 180, default 90.
- * @var int
  */
 const AL_CHORUS_PHASE = 2;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (float): Hz; from 0.0 to 10.0, default 1.1.
- * @var int
  */
 const AL_CHORUS_RATE = 3;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (float): from 0.0 to 1.0, default 0.1.
- * @var int
  */
 const AL_CHORUS_DEPTH = 4;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (float): from -1.0 to 1.0, default 0.25.
- * @var int
  */
 const AL_CHORUS_FEEDBACK = 5;
 
 /**
  * Effect parameter of AL_EFFECT_CHORUS (float): seconds; from 0.0 to 0.016, default 0.016.
- * @var int
  */
 const AL_CHORUS_DELAY = 6;
 
 /**
  * Effect parameter of AL_EFFECT_DISTORTION (float): from 0.0 to 1.0, default 0.2.
- * @var int
  */
 const AL_DISTORTION_EDGE = 1;
 
 /**
  * Effect parameter of AL_EFFECT_DISTORTION (float): from 0.01 to 1.0, default 0.05.
- * @var int
  */
 const AL_DISTORTION_GAIN = 2;
 
 /**
  * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 8000.0.
- * @var int
  */
 const AL_DISTORTION_LOWPASS_CUTOFF = 3;
 
 /**
  * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 3600.0.
- * @var int
  */
 const AL_DISTORTION_EQCENTER = 4;
 
 /**
  * Effect parameter of AL_EFFECT_DISTORTION (float): Hz; from 80.0 to 24000.0, default 3600.0.
- * @var int
  */
 const AL_DISTORTION_EQBANDWIDTH = 5;
 
 /**
  * Effect parameter of AL_EFFECT_ECHO (float): seconds; from 0.0 to 0.207, default 0.1.
- * @var int
  */
 const AL_ECHO_DELAY = 1;
 
 /**
  * Effect parameter of AL_EFFECT_ECHO (float): seconds; from 0.0 to 0.404, default 0.1.
- * @var int
  */
 const AL_ECHO_LRDELAY = 2;
 
 /**
  * Effect parameter of AL_EFFECT_ECHO (float): from 0.0 to 0.99, default 0.5.
- * @var int
  */
 const AL_ECHO_DAMPING = 3;
 
 /**
  * Effect parameter of AL_EFFECT_ECHO (float): from 0.0 to 1.0, default 0.5.
- * @var int
  */
 const AL_ECHO_FEEDBACK = 4;
 
 /**
  * Effect parameter of AL_EFFECT_ECHO (float): from -1.0 to 1.0, default -1.0.
- * @var int
  */
 const AL_ECHO_SPREAD = 5;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (integer): from 0 to 1, default 1.
- * @var int
  */
 const AL_FLANGER_WAVEFORM = 1;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (integer): from -180 to 180, default 0.
- * @var int
  */
 const AL_FLANGER_PHASE = 2;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (float): Hz; from 0.0 to 10.0, default 0.27.
- * @var int
  */
 const AL_FLANGER_RATE = 3;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_FLANGER_DEPTH = 4;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (float): from -1.0 to 1.0, default -0.5.
- * @var int
  */
 const AL_FLANGER_FEEDBACK = 5;
 
 /**
  * Effect parameter of AL_EFFECT_FLANGER (float): seconds; from 0.0 to 0.004, default 0.002.
- * @var int
  */
 const AL_FLANGER_DELAY = 6;
 
 /**
  * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (float): Hz; from 0.0 to 24000.0, default 0.0.
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_FREQUENCY = 1;
 
 /**
  * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (integer): from 0 to 2, default 0.
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_LEFT_DIRECTION = 2;
 
 /**
  * Effect parameter of AL_EFFECT_FREQUENCY_SHIFTER (integer): from 0 to 2, default 0.
- * @var int
  */
 const AL_FREQUENCY_SHIFTER_RIGHT_DIRECTION = 3;
 
 /**
  * Effect parameter of AL_EFFECT_PITCH_SHIFTER (integer): semitones (coarse) or cents (fine); from -12 to 12, default 12.
- * @var int
  */
 const AL_PITCH_SHIFTER_COARSE_TUNE = 1;
 
 /**
  * Effect parameter of AL_EFFECT_PITCH_SHIFTER (integer): semitones (coarse) or cents (fine); from -50 to 50, default 0.
- * @var int
  */
 const AL_PITCH_SHIFTER_FINE_TUNE = 2;
 
 /**
  * Effect parameter of AL_EFFECT_RING_MODULATOR (float): Hz; from 0.0 to 8000.0, default 440.0.
- * @var int
  */
 const AL_RING_MODULATOR_FREQUENCY = 1;
 
 /**
  * Effect parameter of AL_EFFECT_RING_MODULATOR (float): Hz; from 0.0 to 24000.0, default 800.0.
- * @var int
  */
 const AL_RING_MODULATOR_HIGHPASS_CUTOFF = 2;
 
 /**
  * Effect parameter of AL_EFFECT_RING_MODULATOR (integer): from 0 to 2, default 0.
- * @var int
  */
 const AL_RING_MODULATOR_WAVEFORM = 3;
 
 /**
  * Effect parameter of AL_EFFECT_AUTOWAH (float): seconds; from 0.0001 to 1.0, default 0.06.
- * @var int
  */
 const AL_AUTOWAH_ATTACK_TIME = 1;
 
 /**
  * Effect parameter of AL_EFFECT_AUTOWAH (float): seconds; from 0.0001 to 1.0, default 0.06.
- * @var int
  */
 const AL_AUTOWAH_RELEASE_TIME = 2;
 
 /**
  * Effect parameter of AL_EFFECT_AUTOWAH (float): from 2.0 to 1000.0, default 1000.0.
- * @var int
  */
 const AL_AUTOWAH_RESONANCE = 3;
 
 /**
  * Effect parameter of AL_EFFECT_AUTOWAH (float): from 0.00003 to 31621.0, default 11.22.
- * @var int
  */
 const AL_AUTOWAH_PEAK_GAIN = 4;
 
 /**
  * Effect parameter of AL_EFFECT_COMPRESSOR (integer): from 0 to 1, default 1.
- * @var int
  */
 const AL_COMPRESSOR_ONOFF = 1;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_LOW_GAIN = 1;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 50.0 to 800.0, default 200.0.
- * @var int
  */
 const AL_EQUALIZER_LOW_CUTOFF = 2;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_MID1_GAIN = 3;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 200.0 to 3000.0, default 500.0.
- * @var int
  */
 const AL_EQUALIZER_MID1_CENTER = 4;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.01 to 1.0, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_MID1_WIDTH = 5;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_MID2_GAIN = 6;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 1000.0 to 8000.0, default 3000.0.
- * @var int
  */
 const AL_EQUALIZER_MID2_CENTER = 7;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.01 to 1.0, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_MID2_WIDTH = 8;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): from 0.126 to 7.943, default 1.0.
- * @var int
  */
 const AL_EQUALIZER_HIGH_GAIN = 9;
 
 /**
  * Effect parameter of AL_EFFECT_EQUALIZER (float): Hz; from 4000.0 to 16000.0, default 6000.0.
- * @var int
  */
 const AL_EQUALIZER_HIGH_CUTOFF = 10;
 
 /**
  * Filter parameter of AL_FILTER_LOWPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_LOWPASS_GAIN = 1;
 
 /**
  * Filter parameter of AL_FILTER_LOWPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_LOWPASS_GAINHF = 2;
 
 /**
  * Filter parameter of AL_FILTER_HIGHPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_HIGHPASS_GAIN = 1;
 
 /**
  * Filter parameter of AL_FILTER_HIGHPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_HIGHPASS_GAINLF = 2;
 
 /**
  * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_BANDPASS_GAIN = 1;
 
 /**
  * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_BANDPASS_GAINLF = 2;
 
 /**
  * Filter parameter of AL_FILTER_BANDPASS (float): from 0.0 to 1.0, default 1.0.
- * @var int
  */
 const AL_BANDPASS_GAINHF = 3;
 
 /**
  * Source property: the directions of a stereo buffer's left and right channels, two
  * floats in radians counter-clockwise from straight ahead (default [pi/6, -pi/6]).
- * @var int
  */
 const AL_STEREO_ANGLES = 4144;
 
 /**
  * Source property: the size of the source, a float in units (0 a point).
- * @var int
  */
 const AL_SOURCE_RADIUS = 4145;
 
 /**
  * Source property, read only: [offset, latency], two floats in seconds at double
  * precision: the play offset and how long until it is heard.
- * @var int
  */
 const AL_SEC_OFFSET_LATENCY_SOFT = 4609;
 
 /**
  * Source property, read only: [offset, latency], two ints: the sample offset in 32.32
  * fixed point and the latency in nanoseconds.
- * @var int
  */
 const AL_SAMPLE_OFFSET_LATENCY_SOFT = 4608;
 
 /**
  * Source property, read only: the length in bytes of what the source plays, its queue
  * whole.
- * @var int
  */
 const AL_BYTE_LENGTH_SOFT = 8201;
 
 /**
  * Source property, read only: the length in sample frames of what the source plays.
- * @var int
  */
 const AL_SAMPLE_LENGTH_SOFT = 8202;
 
 /**
  * Source property, read only: the length in seconds (float) of what the source plays.
- * @var int
  */
 const AL_SEC_LENGTH_SOFT = 8203;
 
 /**
  * Device property (int): the device's clock in nanoseconds, how much it has mixed.
- * @var int
  */
 const ALC_DEVICE_CLOCK_SOFT = 5632;
 
 /**
  * Device property (int): the device's output latency in nanoseconds.
- * @var int
  */
 const ALC_DEVICE_LATENCY_SOFT = 5633;
 
 /**
  * Device property: [clock, latency], two ints in nanoseconds read together.
- * @var int
  */
 const ALC_DEVICE_CLOCK_LATENCY_SOFT = 5634;
 
 /**
  * Device property (int): the major version of the effects extension.
- * @var int
  */
 const ALC_EFX_MAJOR_VERSION = 131073;
 
 /**
  * Device property (int): the minor version of the effects extension.
- * @var int
  */
 const ALC_EFX_MINOR_VERSION = 131074;
 
 /**
  * World property with an index (string): the name of resampler 0 to
  * AL_NUM_RESAMPLERS_SOFT - 1.
- * @var int
  */
 const AL_RESAMPLER_NAME_SOFT = 4627;
 
 /**
  * World property, read only (float): the highest gain the context applies to a source.
- * @var int
  */
 const AL_GAIN_LIMIT_SOFT = 8206;
 
 /**
  * Buffer property: [start, end], two ints in sample frames that a looping source repeats
  * between; set while no source plays the buffer.
- * @var int
  */
 const AL_LOOP_POINTS_SOFT = 8213;
 
 /**
  * Buffer property (int): the frames of each block of the data sondrix_buffer_data()
  * gives, 0 for the library's default (1 frame, 64 for MS ADPCM).
- * @var int
  */
 const AL_UNPACK_BLOCK_ALIGNMENT_SOFT = 8204;
 
 /**
  * Buffer property (int): the frames of each block of data read back from the buffer, 0
  * for the library's default.
- * @var int
  */
 const AL_PACK_BLOCK_ALIGNMENT_SOFT = 8205;
 
 /**
  * Effect type: the source's sound straight to the low-frequency channel
  * (ALC_EXT_DEDICATED).
- * @var int
  */
 const AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT = 36864;
 
 /**
  * Effect type: the source's sound straight to the centre channel (ALC_EXT_DEDICATED).
- * @var int
  */
 const AL_EFFECT_DEDICATED_DIALOGUE = 36865;
 
 /**
  * Effect parameter of the dedicated effects (float): the gain, 0.0 and up, default 1.0.
- * @var int
  */
 const AL_DEDICATED_GAIN = 1;
 
 /**
  * PCM format: 64-bit float, mono.
- * @var int
  */
 const AL_FORMAT_MONO_DOUBLE_EXT = 65554;
 
 /**
  * PCM format: 64-bit float, stereo.
- * @var int
  */
 const AL_FORMAT_STEREO_DOUBLE_EXT = 65555;
 
 /**
  * PCM format: unsigned 8-bit, 4 channels.
- * @var int
  */
 const AL_FORMAT_QUAD8 = 4612;
 
 /**
  * PCM format: unsigned 8-bit, rear stereo.
- * @var int
  */
 const AL_FORMAT_REAR8 = 4615;
 
 /**
  * PCM format: signed 16-bit, rear stereo.
- * @var int
  */
 const AL_FORMAT_REAR16 = 4616;
 
 /**
  * PCM format: 32-bit float, rear stereo.
- * @var int
  */
 const AL_FORMAT_REAR32 = 4617;
 
 /**
  * PCM format: unsigned 8-bit, 5.1 (6 channels).
- * @var int
  */
 const AL_FORMAT_51CHN8 = 4618;
 
 /**
  * PCM format: unsigned 8-bit, 6.1 (7 channels).
- * @var int
  */
 const AL_FORMAT_61CHN8 = 4621;
 
 /**
  * PCM format: unsigned 8-bit, 7.1 (8 channels).
- * @var int
  */
 const AL_FORMAT_71CHN8 = 4624;
 
 /**
  * PCM format: unsigned 8-bit, first-order ambisonics without height (W, X, Y).
- * @var int
  */
 const AL_FORMAT_BFORMAT2D_8 = 131105;
 
 /**
  * PCM format: signed 16-bit, first-order ambisonics without height (W, X, Y).
- * @var int
  */
 const AL_FORMAT_BFORMAT2D_16 = 131106;
 
 /**
  * PCM format: 32-bit float, first-order ambisonics without height (W, X, Y).
- * @var int
  */
 const AL_FORMAT_BFORMAT2D_FLOAT32 = 131107;
 
 /**
  * PCM format: unsigned 8-bit, first-order ambisonics (W, X, Y, Z).
- * @var int
  */
 const AL_FORMAT_BFORMAT3D_8 = 131121;
 
 /**
  * PCM format: signed 16-bit, first-order ambisonics (W, X, Y, Z).
- * @var int
  */
 const AL_FORMAT_BFORMAT3D_16 = 131122;
 
 /**
  * PCM format: 32-bit float, first-order ambisonics (W, X, Y, Z).
- * @var int
  */
 const AL_FORMAT_BFORMAT3D_FLOAT32 = 131123;
 
 /**
  * PCM format: mu-law, mono.
- * @var int
  */
 const AL_FORMAT_MONO_MULAW = 65556;
 
 /**
  * PCM format: mu-law, stereo.
- * @var int
  */
 const AL_FORMAT_STEREO_MULAW = 65557;
 
 /**
  * PCM format: mu-law, 4 channels.
- * @var int
  */
 const AL_FORMAT_QUAD_MULAW = 65569;
 
 /**
  * PCM format: mu-law, rear stereo.
- * @var int
  */
 const AL_FORMAT_REAR_MULAW = 65570;
 
 /**
  * PCM format: mu-law, 5.1.
- * @var int
  */
 const AL_FORMAT_51CHN_MULAW = 65571;
 
 /**
  * PCM format: mu-law, 6.1.
- * @var int
  */
 const AL_FORMAT_61CHN_MULAW = 65572;
 
 /**
  * PCM format: mu-law, 7.1.
- * @var int
  */
 const AL_FORMAT_71CHN_MULAW = 65573;
 
 /**
  * PCM format: mu-law, ambisonics without height.
- * @var int
  */
 const AL_FORMAT_BFORMAT2D_MULAW = 65585;
 
 /**
  * PCM format: mu-law, ambisonics.
- * @var int
  */
 const AL_FORMAT_BFORMAT3D_MULAW = 65586;
 
 /**
  * PCM format: A-law, mono.
- * @var int
  */
 const AL_FORMAT_MONO_ALAW_EXT = 65558;
 
 /**
  * PCM format: A-law, stereo.
- * @var int
  */
 const AL_FORMAT_STEREO_ALAW_EXT = 65559;
 
 /**
  * PCM format: Microsoft ADPCM, mono, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
  * frames.
- * @var int
  */
 const AL_FORMAT_MONO_MSADPCM_SOFT = 4866;
 
 /**
  * PCM format: Microsoft ADPCM, stereo, in blocks of AL_UNPACK_BLOCK_ALIGNMENT_SOFT
  * frames.
- * @var int
  */
 const AL_FORMAT_STEREO_MSADPCM_SOFT = 4867;
 
@@ -1897,8 +1589,9 @@ function sondrix_device_open(string $name = '') {}
  * Ends a device handle and closes the device. Its contexts are left alone.
  *
  * @param resource $device
+ * @return bool
  */
-function sondrix_device_close($device): bool {}
+function sondrix_device_close($device) {}
 
 /**
  * Creates a rendering context on a device. Attributes are ALC codes => values:
@@ -1921,29 +1614,33 @@ function sondrix_context_create($device, array $attributes = array (
  * Makes a context the current one, for the whole process.
  *
  * @param resource $context
+ * @return bool
  */
-function sondrix_context_current($context): bool {}
+function sondrix_context_current($context) {}
 
 /**
  * Resumes processing of a context.
  *
  * @param resource $context
+ * @return bool
  */
-function sondrix_context_process($context): bool {}
+function sondrix_context_process($context) {}
 
 /**
  * Suspends processing of a context.
  *
  * @param resource $context
+ * @return bool
  */
-function sondrix_context_suspend($context): bool {}
+function sondrix_context_suspend($context) {}
 
 /**
  * Ends a context handle and destroys the context.
  *
  * @param resource $context
+ * @return bool
  */
-function sondrix_context_destroy($context): bool {}
+function sondrix_context_destroy($context) {}
 
 /**
  * Generates a buffer in the current context.
@@ -1957,67 +1654,14 @@ function sondrix_buffer_create() {}
  * AL_PACK_BLOCK_ALIGNMENT_SOFT (int), or AL_LOOP_POINTS_SOFT (two ints) of a buffer;
  * false for any other code.
  *
- * Codes, and what each returns: AL_LOOPING bool, ALC_REFRESH bool, AL_BUFFER bool,
- * AL_FREQUENCY int, AL_BITS int, AL_CHANNELS int, AL_SIZE int, AL_SOURCE_RELATIVE bool,
- * AL_SOURCE_STATE bool, AL_PITCH bool, AL_GAIN bool, AL_MIN_GAIN bool, AL_MAX_GAIN bool,
- * AL_MAX_DISTANCE bool, AL_ROLLOFF_FACTOR bool, AL_CONE_OUTER_GAIN bool, AL_CONE_INNER_ANGLE
- * bool, AL_CONE_OUTER_ANGLE bool, AL_REFERENCE_DISTANCE bool, AL_POSITION bool, AL_VELOCITY
- * bool, AL_DIRECTION bool, AL_ORIENTATION bool, AL_FORMAT_MONO8 bool, AL_FORMAT_MONO16 bool,
- * AL_FORMAT_STEREO8 bool, AL_FORMAT_STEREO16 bool, AL_INITIAL bool, AL_PLAYING bool, AL_PAUSED
- * bool, AL_STOPPED bool, AL_TRUE bool, AL_FALSE bool, ALC_MAJOR_VERSION bool, ALC_CONNECTED
- * bool, ALC_MAX_AUXILIARY_SENDS bool, ALC_CAPTURE_DEVICE_SPECIFIER bool,
- * ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER bool, ALC_FORMAT_CHANNELS_SOFT bool,
- * ALC_FORMAT_TYPE_SOFT bool, ALC_BYTE_SOFT bool, ALC_UNSIGNED_BYTE_SOFT bool, ALC_SHORT_SOFT
- * bool, ALC_UNSIGNED_SHORT_SOFT bool, ALC_INT_SOFT bool, ALC_UNSIGNED_INT_SOFT bool,
- * ALC_FLOAT_SOFT bool, ALC_MONO_SOFT bool, ALC_STEREO_SOFT bool, ALC_QUAD_SOFT bool,
- * ALC_5POINT1_SOFT bool, ALC_6POINT1_SOFT bool, ALC_7POINT1_SOFT bool, ALC_HRTF_SOFT bool,
- * AL_EFFECT_CHORUS bool, ALC_HRTF_STATUS_SOFT bool, AL_EFFECT_DISTORTION bool, AL_EFFECT_ECHO
- * bool, AL_EFFECT_FLANGER bool, ALC_NUM_HRTF_SPECIFIERS_SOFT bool, ALC_HRTF_SPECIFIER_SOFT
- * bool, ALC_HRTF_ID_SOFT bool, ALC_OUTPUT_LIMITER_SOFT bool, AL_INVALID_NAME bool,
- * AL_INVALID_ENUM bool, AL_INVALID_VALUE bool, AL_INVALID_OPERATION bool, AL_OUT_OF_MEMORY
- * bool, AL_DISTANCE_MODEL bool, AL_DOPPLER_FACTOR bool, AL_SPEED_OF_SOUND bool,
- * AL_SOURCE_DISTANCE_MODEL bool, AL_NUM_RESAMPLERS_SOFT bool, AL_DEFAULT_RESAMPLER_SOFT bool,
- * AL_VENDOR bool, AL_VERSION bool, AL_RENDERER bool, AL_EXTENSIONS bool, AL_INVERSE_DISTANCE
- * bool, AL_INVERSE_DISTANCE_CLAMPED bool, AL_LINEAR_DISTANCE bool, AL_LINEAR_DISTANCE_CLAMPED
- * bool, AL_EXPONENT_DISTANCE bool, AL_EXPONENT_DISTANCE_CLAMPED bool, AL_SEC_OFFSET bool,
- * AL_SAMPLE_OFFSET bool, AL_BYTE_OFFSET bool, AL_SOURCE_TYPE bool, AL_STATIC bool,
- * AL_STREAMING bool, AL_UNDETERMINED bool, AL_BUFFERS_QUEUED bool, AL_BUFFERS_PROCESSED bool,
- * AL_DIRECT_CHANNELS_SOFT bool, AL_SOURCE_RESAMPLER_SOFT bool, AL_SOURCE_SPATIALIZE_SOFT bool,
- * AL_FORMAT_MONO_FLOAT32 bool, AL_FORMAT_STEREO_FLOAT32 bool, AL_FORMAT_QUAD16 bool,
- * AL_FORMAT_51CHN16 bool, AL_FORMAT_61CHN16 bool, AL_FORMAT_QUAD32 bool, AL_FORMAT_51CHN32
- * bool, AL_FORMAT_61CHN32 bool, ALC_CAPTURE_SAMPLES bool, AL_EFFECT_TYPE bool,
- * AL_EFFECT_EAXREVERB bool, AL_EFFECT_FREQUENCY_SHIFTER bool, AL_EFFECT_VOCAL_MORPHER bool,
- * AL_EFFECT_PITCH_SHIFTER bool, AL_EFFECT_RING_MODULATOR bool, AL_EFFECT_AUTOWAH bool,
- * AL_EFFECT_COMPRESSOR bool, AL_EFFECT_EQUALIZER bool, AL_DIRECT_FILTER bool,
- * AL_AUXILIARY_SEND_FILTER bool, AL_AIR_ABSORPTION_FACTOR bool, AL_ROOM_ROLLOFF_FACTOR bool,
- * AL_CONE_OUTER_GAINHF bool, AL_DIRECT_FILTER_GAINHF_AUTO bool,
- * AL_AUXILIARY_SEND_FILTER_GAIN_AUTO bool, AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO bool,
- * AL_METERS_PER_UNIT bool, AL_REVERB_DECAY_HFLIMIT bool, AL_EAXREVERB_LATE_REVERB_PAN bool,
- * AL_EAXREVERB_ECHO_TIME bool, AL_EAXREVERB_ECHO_DEPTH bool, AL_EAXREVERB_MODULATION_TIME
- * bool, AL_EAXREVERB_MODULATION_DEPTH bool, AL_EAXREVERB_AIR_ABSORPTION_GAINHF bool,
- * AL_EAXREVERB_HFREFERENCE bool, AL_EAXREVERB_LFREFERENCE bool,
- * AL_EAXREVERB_ROOM_ROLLOFF_FACTOR bool, AL_EAXREVERB_DECAY_HFLIMIT bool, AL_SOURCE_RADIUS
- * bool, AL_SEC_OFFSET_LATENCY_SOFT bool, AL_SAMPLE_OFFSET_LATENCY_SOFT bool,
- * AL_BYTE_LENGTH_SOFT bool, AL_SAMPLE_LENGTH_SOFT bool, AL_SEC_LENGTH_SOFT bool,
- * ALC_DEVICE_CLOCK_SOFT bool, ALC_DEVICE_LATENCY_SOFT bool, ALC_DEVICE_CLOCK_LATENCY_SOFT
- * bool, ALC_EFX_MAJOR_VERSION bool, ALC_EFX_MINOR_VERSION bool, AL_RESAMPLER_NAME_SOFT bool,
- * AL_GAIN_LIMIT_SOFT bool, AL_LOOP_POINTS_SOFT array{int, int}, AL_UNPACK_BLOCK_ALIGNMENT_SOFT
- * int, AL_PACK_BLOCK_ALIGNMENT_SOFT int, AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT bool,
- * AL_EFFECT_DEDICATED_DIALOGUE bool, AL_FORMAT_MONO_DOUBLE_EXT bool,
- * AL_FORMAT_STEREO_DOUBLE_EXT bool, AL_FORMAT_QUAD8 bool, AL_FORMAT_REAR8 bool,
- * AL_FORMAT_REAR16 bool, AL_FORMAT_REAR32 bool, AL_FORMAT_51CHN8 bool, AL_FORMAT_61CHN8 bool,
- * AL_FORMAT_BFORMAT2D_8 bool, AL_FORMAT_BFORMAT2D_16 bool, AL_FORMAT_BFORMAT2D_FLOAT32 bool,
- * AL_FORMAT_BFORMAT3D_8 bool, AL_FORMAT_BFORMAT3D_16 bool, AL_FORMAT_BFORMAT3D_FLOAT32 bool,
- * AL_FORMAT_MONO_MULAW bool, AL_FORMAT_STEREO_MULAW bool, AL_FORMAT_QUAD_MULAW bool,
- * AL_FORMAT_REAR_MULAW bool, AL_FORMAT_51CHN_MULAW bool, AL_FORMAT_61CHN_MULAW bool,
- * AL_FORMAT_71CHN_MULAW bool, AL_FORMAT_BFORMAT2D_MULAW bool, AL_FORMAT_BFORMAT3D_MULAW bool,
- * AL_FORMAT_MONO_ALAW_EXT bool, AL_FORMAT_STEREO_ALAW_EXT bool, AL_FORMAT_MONO_MSADPCM_SOFT
- * bool, AL_FORMAT_STEREO_MSADPCM_SOFT bool.
+ * Codes, and what each returns: AL_FREQUENCY int, AL_BITS int, AL_CHANNELS int, AL_SIZE int,
+ * AL_LOOP_POINTS_SOFT array{int, int}, AL_UNPACK_BLOCK_ALIGNMENT_SOFT int,
+ * AL_PACK_BLOCK_ALIGNMENT_SOFT int.
  *
  * @param resource $buffer
- * @return ($property is 8213 ? array{int, int}|false : ($property is 8193|8194|8195|8196|8204|8205 ? int|false : bool|false))
+ * @return ($property is 8213 ? array{int, int}|false : int|false)
  */
-function sondrix_buffer_get($buffer, int $property): array|int|false {}
+function sondrix_buffer_get($buffer, int $property) {}
 
 /**
  * Sets AL_UNPACK_BLOCK_ALIGNMENT_SOFT or AL_PACK_BLOCK_ALIGNMENT_SOFT (int; before
@@ -2027,8 +1671,9 @@ function sondrix_buffer_get($buffer, int $property): array|int|false {}
  *
  * @param resource $buffer
  * @param int|array $value
+ * @return bool
  */
-function sondrix_buffer_set($buffer, int $property, mixed $value): bool {}
+function sondrix_buffer_set($buffer, int $property, mixed $value) {}
 
 /**
  * Loads samples: any AL_FORMAT_* code (8-, 16-bit, float and double PCM from mono to
@@ -2039,8 +1684,9 @@ function sondrix_buffer_set($buffer, int $property, mixed $value): bool {}
  * blocks) and returns false otherwise.
  *
  * @param resource $buffer
+ * @return bool
  */
-function sondrix_buffer_data($buffer, int $format, string $data, int $frequency): bool {}
+function sondrix_buffer_data($buffer, int $format, string $data, int $frequency) {}
 
 /**
  * Loads a whole sound file into a buffer at the file's own rate, decoded straight into
@@ -2052,15 +1698,17 @@ function sondrix_buffer_data($buffer, int $format, string $data, int $frequency)
  * @param resource $buffer
  * @param string|resource $file a path, as fopen() takes it, or an open stream
  * @param bool $float 32-bit float samples instead of 16-bit
+ * @return bool
  */
-function sondrix_buffer_load($buffer, $file, bool $float = false): bool {}
+function sondrix_buffer_load($buffer, $file, bool $float = false) {}
 
 /**
  * Ends a buffer handle and deletes the buffer.
  *
  * @param resource $buffer
+ * @return bool
  */
-function sondrix_buffer_destroy($buffer): bool {}
+function sondrix_buffer_destroy($buffer) {}
 
 /**
  * Generates a source in the current context.
@@ -2082,7 +1730,7 @@ function sondrix_source_create() {}
  * AL_CONE_OUTER_ANGLE float, AL_REFERENCE_DISTANCE float, AL_POSITION
  * array{float, float, float}, AL_VELOCITY array{float, float, float}, AL_DIRECTION
  * array{float, float, float}, AL_DISTANCE_MODEL int, AL_SEC_OFFSET float, AL_SAMPLE_OFFSET
- * int, AL_BYTE_OFFSET int, AL_SOURCE_TYPE int, AL_UNDETERMINED array{float, float},
+ * int, AL_BYTE_OFFSET int, AL_SOURCE_TYPE int, AL_STEREO_ANGLES array{float, float},
  * AL_BUFFERS_QUEUED int, AL_BUFFERS_PROCESSED int, AL_DIRECT_CHANNELS_SOFT int,
  * AL_SOURCE_RESAMPLER_SOFT int, AL_SOURCE_SPATIALIZE_SOFT int, AL_AIR_ABSORPTION_FACTOR float,
  * AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF float, AL_DIRECT_FILTER_GAINHF_AUTO int,
@@ -2094,7 +1742,7 @@ function sondrix_source_create() {}
  * @param resource $source
  * @return ($property is 4608 ? array{int, int}|false : ($property is 4144|4609 ? array{float, float}|false : ($property is 4100|4102|4101 ? array{float, float, float}|false : ($property is 514|4112|53248|4133|4134|4135|4117|4118|4147|4626|4628|131082|131083|131084|8201|8202 ? int|false : float|false))))
  */
-function sondrix_source_get($source, int $property): array|int|float|false {}
+function sondrix_source_get($source, int $property) {}
 
 /**
  * Writes a source property. AL_BUFFER takes a buffer handle, or null to detach what the
@@ -2108,7 +1756,7 @@ function sondrix_source_get($source, int $property): array|int|float|false {}
  * float, AL_CONE_INNER_ANGLE float, AL_CONE_OUTER_ANGLE float, AL_REFERENCE_DISTANCE float,
  * AL_POSITION array{float, float, float}, AL_VELOCITY array{float, float, float}, AL_DIRECTION
  * array{float, float, float}, AL_DISTANCE_MODEL int, AL_SEC_OFFSET float, AL_SAMPLE_OFFSET
- * int, AL_BYTE_OFFSET int, AL_UNDETERMINED array{float, float}, AL_DIRECT_CHANNELS_SOFT int,
+ * int, AL_BYTE_OFFSET int, AL_STEREO_ANGLES array{float, float}, AL_DIRECT_CHANNELS_SOFT int,
  * AL_SOURCE_RESAMPLER_SOFT int, AL_SOURCE_SPATIALIZE_SOFT int, AL_DIRECT_FILTER resource|null,
  * AL_AUXILIARY_SEND_FILTER array{resource|null, int, resource|null}, AL_AIR_ABSORPTION_FACTOR
  * float, AL_ROOM_ROLLOFF_FACTOR float, AL_CONE_OUTER_GAINHF float,
@@ -2120,35 +1768,41 @@ function sondrix_source_get($source, int $property): array|int|float|false {}
  *
  * @param resource $source
  * @param resource|int|float|bool|string|array $value
+ * @return bool
  */
-function sondrix_source_set($source, int $property, mixed $value): bool {}
+function sondrix_source_set($source, int $property, mixed $value) {}
 
 /**
  * @param resource $source
+ * @return bool
  */
-function sondrix_source_play($source): bool {}
+function sondrix_source_play($source) {}
 
 /**
  * @param resource $source
+ * @return bool
  */
-function sondrix_source_pause($source): bool {}
+function sondrix_source_pause($source) {}
 
 /**
  * @param resource $source
+ * @return bool
  */
-function sondrix_source_stop($source): bool {}
+function sondrix_source_stop($source) {}
 
 /**
  * @param resource $source
+ * @return bool
  */
-function sondrix_source_rewind($source): bool {}
+function sondrix_source_rewind($source) {}
 
 /**
  * Ends a source handle and deletes the source.
  *
  * @param resource $source
+ * @return bool
  */
-function sondrix_source_destroy($source): bool {}
+function sondrix_source_destroy($source) {}
 
 /**
  * Reads AL_POSITION, AL_VELOCITY, AL_ORIENTATION (six floats) or AL_GAIN of the
@@ -2160,7 +1814,7 @@ function sondrix_source_destroy($source): bool {}
  *
  * @return ($property is 4111 ? array{float, float, float, float, float, float}|false : ($property is 4106|131076 ? float|false : array{float, float, float}|false))
  */
-function sondrix_listener_get(int $property): array|float|false {}
+function sondrix_listener_get(int $property) {}
 
 /**
  * Writes AL_POSITION, AL_VELOCITY, AL_ORIENTATION (at and up, six floats) or
@@ -2171,8 +1825,9 @@ function sondrix_listener_get(int $property): array|float|false {}
  * array{float, float, float, float, float, float}, AL_METERS_PER_UNIT float.
  *
  * @param int|float|string|array $value
+ * @return bool
  */
-function sondrix_listener_set(int $property, mixed $value): bool {}
+function sondrix_listener_set(int $property, mixed $value) {}
 
 /**
  * Opens a loopback device: it plays nothing, and mixes only when sondrix_device_render()
@@ -2197,8 +1852,9 @@ function sondrix_device_open_loopback(int $frequency = 44100, int $channels = AL
  *
  * @param resource $device
  * @param int $frames sample frames, 1 and up
+ * @return string|false
  */
-function sondrix_device_render($device, int $frames): string|false {}
+function sondrix_device_render($device, int $frames) {}
 
 /**
  * Reads a device property. Ints: ALC_FREQUENCY (Hz), ALC_REFRESH (Hz), ALC_SYNC,
@@ -2229,7 +1885,7 @@ function sondrix_device_render($device, int $frames): string|false {}
  * @param resource|null $device
  * @return ($property is 5634 ? array{int, int}|false : ($property is 4102|4101|4115|6549 ? string|false : int|false))
  */
-function sondrix_device_get($device, int $property): array|string|int|false {}
+function sondrix_device_get($device, int $property) {}
 
 /**
  * The device names that the library lists, in its order: ALC_ALL_DEVICES_SPECIFIER
@@ -2240,7 +1896,7 @@ function sondrix_device_get($device, int $property): array|string|int|false {}
  *
  * @return list<string>|false
  */
-function sondrix_device_list(int $which = ALC_ALL_DEVICES_SPECIFIER): array|false {}
+function sondrix_device_list(int $which = ALC_ALL_DEVICES_SPECIFIER) {}
 
 /**
  * The names of the HRTFs that the device offers, indexed as ALC_HRTF_ID_SOFT counts.
@@ -2249,7 +1905,7 @@ function sondrix_device_list(int $which = ALC_ALL_DEVICES_SPECIFIER): array|fals
  * @param resource $device
  * @return list<string>|false
  */
-function sondrix_device_hrtfs($device): array|false {}
+function sondrix_device_hrtfs($device) {}
 
 /**
  * Applies new attributes to an open device and its contexts, as for
@@ -2260,9 +1916,10 @@ function sondrix_device_hrtfs($device): array|false {}
  *
  * @param resource $device
  * @param array $attributes ALC code => int or bool value
+ * @return bool
  */
 function sondrix_device_reset($device, array $attributes = array (
-)): bool {}
+)) {}
 
 /**
  * The device's pending error (an output or a "Sondrix(Capture)" device), or the one
@@ -2270,8 +1927,9 @@ function sondrix_device_reset($device, array $attributes = array (
  * ALC_INVALID_CONTEXT, ALC_INVALID_ENUM, ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.
  *
  * @param resource|null $device
+ * @return int
  */
-function sondrix_device_error($device = null): int {}
+function sondrix_device_error($device = null) {}
 
 /**
  * Whether the library has an extension: names starting "AL_" in the current context
@@ -2279,14 +1937,17 @@ function sondrix_device_error($device = null): int {}
  * library itself with null.
  *
  * @param resource|null $device
+ * @return bool
  */
-function sondrix_extension_present($device, string $name): bool {}
+function sondrix_extension_present($device, string $name) {}
 
 /**
  * The value of one of the library's names ("AL_EFFECT_REVERB", "ALC_FREQUENCY"), 0
  * where it knows none.
+ *
+ * @return int
  */
-function sondrix_enum_value(string $name): int {}
+function sondrix_enum_value(string $name) {}
 
 /**
  * The library's text for an error code. AL and ALC codes share values, so the second
@@ -2295,8 +1956,9 @@ function sondrix_enum_value(string $name): int {}
  * it has no text for.
  *
  * @param resource|null $device
+ * @return string
  */
-function sondrix_error_string(int $code, $device = null): string {}
+function sondrix_error_string(int $code, $device = null) {}
 
 /**
  * Reads the current context's world: AL_DISTANCE_MODEL (int), AL_DOPPLER_FACTOR,
@@ -2315,7 +1977,7 @@ function sondrix_error_string(int $code, $device = null): string {}
  *
  * @return ($property is 512 ? bool|false : ($property is 53248|4624|4625 ? int|false : ($property is 49152|49155|8206 ? float|false : string|false)))
  */
-function sondrix_context_get(int $property, ?int $index = null): string|int|float|bool {}
+function sondrix_context_get(int $property, ?int $index = null) {}
 
 /**
  * Writes the current context's world: AL_DISTANCE_MODEL (AL_NONE, AL_INVERSE_DISTANCE,
@@ -2332,23 +1994,28 @@ function sondrix_context_get(int $property, ?int $index = null): string|int|floa
  * AL_GAIN_LIMIT_SOFT.
  *
  * @param int|float|bool $value
+ * @return bool
  */
-function sondrix_context_set(int $property, mixed $value): bool {}
+function sondrix_context_set(int $property, mixed $value) {}
 
 /**
  * The current context's pending error, cleared by reading: AL_NO_ERROR,
  * AL_INVALID_NAME, AL_INVALID_ENUM, AL_INVALID_VALUE, AL_INVALID_OPERATION or
  * AL_OUT_OF_MEMORY. How a script learns that the library refused a value that a
  * setter passed on (a negative gain, say).
+ *
+ * @return int
  */
-function sondrix_error(): int {}
+function sondrix_error() {}
 
 /**
  * Holds the current context's changes back (true) until it is called with false, when
  * they reach the mixer at once: a frame's updates of many sources heard together.
  * Warns "Not supported by the audio library." without AL_SOFT_deferred_updates.
+ *
+ * @return bool
  */
-function sondrix_context_defer(bool $defer = true): bool {}
+function sondrix_context_defer(bool $defer = true) {}
 
 /**
  * Appends buffers, in order, to the source's queue, in one library call: streaming.
@@ -2362,8 +2029,9 @@ function sondrix_context_defer(bool $defer = true): bool {}
  * @param resource $source
  * @param resource $buffer
  * @param resource $buffers more buffers, queued after $buffer
+ * @return bool
  */
-function sondrix_source_queue($source, $buffer, ...$buffers): bool {}
+function sondrix_source_queue($source, $buffer, ...$buffers) {}
 
 /**
  * Takes up to $count processed buffers (all that are processed for null) off the front
@@ -2375,7 +2043,7 @@ function sondrix_source_queue($source, $buffer, ...$buffers): bool {}
  * @param resource $source
  * @return list<resource>|false
  */
-function sondrix_source_unqueue($source, ?int $count = null): array|false {}
+function sondrix_source_unqueue($source, ?int $count = null) {}
 
 /**
  * Opens an input device for recording: the library's default when $name is null.
@@ -2395,22 +2063,25 @@ function sondrix_capture_open(?string $name = null, int $frequency = 44100, int 
  * Starts recording into the ring.
  *
  * @param resource $capture
+ * @return bool
  */
-function sondrix_capture_start($capture): bool {}
+function sondrix_capture_start($capture) {}
 
 /**
  * Stops recording; what is in the ring can still be read.
  *
  * @param resource $capture
+ * @return bool
  */
-function sondrix_capture_stop($capture): bool {}
+function sondrix_capture_stop($capture) {}
 
 /**
  * Frames recorded and ready to read (ALC_CAPTURE_SAMPLES).
  *
  * @param resource $capture
+ * @return int
  */
-function sondrix_capture_available($capture): int {}
+function sondrix_capture_available($capture) {}
 
 /**
  * Reads up to $frames frames (every one ready for null) off the ring, oldest first, as a
@@ -2418,15 +2089,17 @@ function sondrix_capture_available($capture): int {}
  * more than are ready, "" when none are. Warns "Invalid frame count." for a negative count.
  *
  * @param resource $capture
+ * @return string|false
  */
-function sondrix_capture_read($capture, ?int $frames = null): string|false {}
+function sondrix_capture_read($capture, ?int $frames = null) {}
 
 /**
  * Ends a capture handle and closes the input device.
  *
  * @param resource $capture
+ * @return bool
  */
-function sondrix_capture_close($capture): bool {}
+function sondrix_capture_close($capture) {}
 
 /**
  * Creates an effect in the current context's device: AL_EFFECT_REVERB, AL_EFFECT_EAXREVERB,
@@ -2528,8 +2201,9 @@ function sondrix_effect_create(int $type = AL_EFFECT_REVERB) {}
  *
  * @param resource $effect
  * @param int|float|array $value
+ * @return bool
  */
-function sondrix_effect_set($effect, int $property, mixed $value): bool {}
+function sondrix_effect_set($effect, int $property, mixed $value) {}
 
 /**
  * Reads AL_EFFECT_TYPE or a parameter of the effect's type.
@@ -2615,7 +2289,7 @@ function sondrix_effect_set($effect, int $property, mixed $value): bool {}
  * @param resource $effect
  * @return ($property is 11 ? float|array{float, float, float}|false : ($property is 13 ? int|float|false : ($property is 14 ? array{float, float, float}|false : ($property is 32769|23 ? int|false : ($property is 1|2|3 ? float|int|false : float|false)))))
  */
-function sondrix_effect_get($effect, int $property): array|int|float|false {}
+function sondrix_effect_get($effect, int $property) {}
 
 /**
  * Loads a reverb preset of the library by its lower-case name without the prefix
@@ -2623,22 +2297,24 @@ function sondrix_effect_get($effect, int $property): array|int|float|false {}
  * reverb, or a standard reverb where the library has no EAX reverb. Warns "Unknown preset.".
  *
  * @param resource $effect
+ * @return bool
  */
-function sondrix_effect_preset($effect, string $name): bool {}
+function sondrix_effect_preset($effect, string $name) {}
 
 /**
  * The names of the reverb presets, for sondrix_effect_preset().
  *
  * @return list<string>
  */
-function sondrix_effect_presets(): array {}
+function sondrix_effect_presets() {}
 
 /**
  * Ends an effect handle and deletes the effect; slots keep the copy they took.
  *
  * @param resource $effect
+ * @return bool
  */
-function sondrix_effect_destroy($effect): bool {}
+function sondrix_effect_destroy($effect) {}
 
 /**
  * Creates a filter in the current context's device: AL_FILTER_LOWPASS, AL_FILTER_HIGHPASS
@@ -2664,8 +2340,9 @@ function sondrix_filter_create(int $type = AL_FILTER_LOWPASS) {}
  *
  * @param resource $filter
  * @param int|float $value
+ * @return bool
  */
-function sondrix_filter_set($filter, int $property, mixed $value): bool {}
+function sondrix_filter_set($filter, int $property, mixed $value) {}
 
 /**
  * Reads AL_FILTER_TYPE or a parameter of the filter's type.
@@ -2682,14 +2359,15 @@ function sondrix_filter_set($filter, int $property, mixed $value): bool {}
  * @param resource $filter
  * @return ($property is 32769 ? int|false : float|false)
  */
-function sondrix_filter_get($filter, int $property): int|float|false {}
+function sondrix_filter_get($filter, int $property) {}
 
 /**
  * Ends a filter handle and deletes the filter; sources keep the copy they took.
  *
  * @param resource $filter
+ * @return bool
  */
-function sondrix_filter_destroy($filter): bool {}
+function sondrix_filter_destroy($filter) {}
 
 /**
  * Creates an effect slot in the current context: an effect renders there for the
@@ -2709,8 +2387,9 @@ function sondrix_slot_create() {}
  *
  * @param resource $slot
  * @param resource|int|float|null $value
+ * @return bool
  */
-function sondrix_slot_set($slot, int $property, mixed $value): bool {}
+function sondrix_slot_set($slot, int $property, mixed $value) {}
 
 /**
  * Reads AL_EFFECTSLOT_GAIN or AL_EFFECTSLOT_AUXILIARY_SEND_AUTO. Warns "Invalid
@@ -2722,14 +2401,15 @@ function sondrix_slot_set($slot, int $property, mixed $value): bool {}
  * @param resource $slot
  * @return ($property is 2 ? float|false : int|false)
  */
-function sondrix_slot_get($slot, int $property): int|float|false {}
+function sondrix_slot_get($slot, int $property) {}
 
 /**
  * Ends an effect slot handle. The slot stays in the library while a source sends to it.
  *
  * @param resource $slot
+ * @return bool
  */
-function sondrix_slot_destroy($slot): bool {}
+function sondrix_slot_destroy($slot) {}
 
 /**
  * Opens a sound file for reading through libsndfile: WAV, RF64, AIFF, CAF, FLAC, Ogg
@@ -2752,7 +2432,7 @@ function sondrix_decoder_open($file, bool $float = false) {}
  * @param resource $decoder
  * @return array{frequency: int, channels: int, frames: int, format: int, container: string, codec: string}
  */
-function sondrix_decoder_info($decoder): array {}
+function sondrix_decoder_info($decoder) {}
 
 /**
  * Up to $frames whole frames, "" at the end. Warns "Invalid frame count." below 1, and
@@ -2760,23 +2440,26 @@ function sondrix_decoder_info($decoder): array {}
  * after returning every frame before it.
  *
  * @param resource $decoder
+ * @return string|false
  */
-function sondrix_decoder_read($decoder, int $frames): string|false {}
+function sondrix_decoder_read($decoder, int $frames) {}
 
 /**
  * Moves to a frame, 0 to the length. Warns "Unable to seek." past the end or where the
  * file cannot.
  *
  * @param resource $decoder
+ * @return bool
  */
-function sondrix_decoder_seek($decoder, int $frame): bool {}
+function sondrix_decoder_seek($decoder, int $frame) {}
 
 /**
  * Ends a decoder handle; a path it opened is closed, a stream it was given stays open.
  *
  * @param resource $decoder
+ * @return bool
  */
-function sondrix_decoder_close($decoder): bool {}
+function sondrix_decoder_close($decoder) {}
 
 /**
  * Opens a sound file for writing through libsndfile. $type is "wav" (RF64 beyond 4 GiB),
@@ -2802,16 +2485,18 @@ function sondrix_encoder_open($file, string $type, int $frequency, int $channels
  * then holds every frame written before.
  *
  * @param resource $encoder
+ * @return bool
  */
-function sondrix_encoder_write($encoder, string $pcm): bool {}
+function sondrix_encoder_write($encoder, string $pcm) {}
 
 /**
  * Finishes the file, flushes the stream and ends the handle; a stream it was given stays
  * open. Warns "Unable to write file." when a write failed.
  *
  * @param resource $encoder
+ * @return bool
  */
-function sondrix_encoder_close($encoder): bool {}
+function sondrix_encoder_close($encoder) {}
 
 /**
  * Renders frames of a loopback device straight into an encoder, in chunks, with no
@@ -2822,6 +2507,7 @@ function sondrix_encoder_close($encoder): bool {}
  *
  * @param resource $device
  * @param resource $encoder
+ * @return bool
  */
-function sondrix_device_render_to($device, $encoder, int $frames): bool {}
+function sondrix_device_render_to($device, $encoder, int $frames) {}
 

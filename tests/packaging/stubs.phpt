@@ -32,14 +32,27 @@ echo 'loads without the module: ', $declared !== null && $err === '' ? 'yes' : "
 printf("constants: %d in the module, %s\n", count($module['constants']),
        $declared['constants'] === $module['constants'] ? 'the same names and values in the stub'
        : 'DIFFERENT: ' . json_encode(array_diff_assoc($module['constants'], $declared['constants'] ?? [])));
-$different = array_keys(array_filter($module['functions'], fn($sig, $name) => ($declared['functions'][$name] ?? null) !== $sig,
-                                     ARRAY_FILTER_USE_BOTH));
+// The stub gives return types as @return tags only (an IDE reports an empty body under a
+// declared type): each part of the module's type must be in the tag.
+$text = file_get_contents($stub);
+$different = array_keys(array_filter($module['functions'], function ($sig, $name) use ($declared, $text) {
+    if (($declared['functions'][$name][0] ?? null) !== $sig[0] || ($declared['functions'][$name][1] ?? null) !== '') {
+        return true;
+    }
+    preg_match('#@return ([^\n]*)\n(?:(?!\*/).)*\*/\nfunction ' . $name . '\(#s', $text, $tag);
+    foreach ($sig[1] === '' ? [] : explode('|', ltrim($sig[1], '?')) as $part) {
+        $pattern = $part === 'array' ? '(array|list)' : preg_quote($part, '/');   // list<string> is an array
+        if (!$tag || !preg_match('/\b' . $pattern . '\b/', $tag[1])) {
+            return true;
+        }
+    }
+    return false;
+}, ARRAY_FILTER_USE_BOTH));
 printf("functions: %d in the module, %s\n", count($module['functions']),
        !$different && count($declared['functions']) === count($module['functions']) ? 'the same signatures in the stub'
        : 'DIFFERENT: ' . implode(' ', $different));
 
 // Docblocks: a getter's conditional return type, balanced, naming the shapes; units from the constants.
-$text = file_get_contents($stub);
 preg_match('#/\*\*((?:(?!\*/).)*)\*/\nfunction sondrix_source_get\(#s', $text, $m);
 preg_match('/@return (.*)/', $m[1], $r);
 $m[1] = preg_replace('/\s*\n\s*\* ?/', ' ', $m[1]);      // the docblock's text as one line
