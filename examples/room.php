@@ -62,7 +62,7 @@ foreach (['dry' => null, 'a small room' => 'room', 'a concert hall' => 'concerth
         sondrix_source_set($source, AL_AUXILIARY_SEND_FILTER, [$slot, 0, null]);
     }
     sondrix_source_play($source);
-    $render = sondrix_device_render($device, 3 * $rate);   // 3 s for each
+    $render = sondrix_device_render($device, 8 * $rate);   // 8 s for each: the hall's tail is near 3 s
     if (!@sondrix_encoder_write($writer, $render)) {
         example_exit("$path: " . example_warning(), 1);
     }
@@ -73,4 +73,4 @@ foreach (['dry' => null, 'a small room' => 'room', 'a concert hall' => 'concerth
 if (!@sondrix_encoder_close($writer)) {
     example_exit("$path: " . example_warning(), 1);
 }
-printf("Wrote 9.0 s to %s in %.3f s\n", $path, (hrtime(true) - $started) / 1e9);
+printf("Wrote 24.0 s to %s in %.3f s\n", $path, (hrtime(true) - $started) / 1e9);

@@ -76,7 +76,7 @@ preg_match_all('/tail ([\d.]+) s/', $out, $tails);
 echo preg_replace('/tail [\d.]+ s/', 'tail T s', str_replace($dir, 'DIR', preg_replace('/in [\d.]+ s$/m', 'in T s', $out)));
 [$dry, $room, $hall] = array_map('floatval', $tails[1]);
 printf("tails: dry %s, small room %s, hall %s\n", $dry < 0.05 ? 'none' : $dry, $room > $dry && $room < 1 ? 'short' : $room,
-    $hall > 1.5 ? 'long' : $hall);
+    $hall > 1.5 && $hall < 7.0 ? 'long, and over before its window ends' : $hall);
 $wav = sound_load("$dir/room.wav");
 printf("room.wav: %.1f s, %d bit float: %s\n", strlen($wav['data']) / 8 / $wav['frequency'], $wav['bits'], $wav['float'] ? 'yes' : 'no');
 
@@ -120,6 +120,6 @@ exit 0
 dry             tail T s after the phrase
 a small room    tail T s after the phrase
 a concert hall  tail T s after the phrase
-Wrote 9.0 s to DIR/room.wav in T s
-tails: dry none, small room short, hall long
-room.wav: 9.0 s, 32 bit float: yes
+Wrote 24.0 s to DIR/room.wav in T s
+tails: dry none, small room short, hall long, and over before its window ends
+room.wav: 24.0 s, 32 bit float: yes

@@ -55,6 +55,7 @@ remove_tree($scratch);
 install: enabled for cgi
 install: enabled for cli
 install: enabled for fpm
+install: restart php-fpm to load it there (systemctl restart php%s-fpm)
 install: ROOT/usr/lib/php/%d/sondrix.so
 added: etc/php/%s/cgi/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/cli/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/fpm/conf.d/20-sondrix.ini -> ../../mods-available/sondrix.ini etc/php/%s/mods-available/sondrix.ini usr/lib/php/%d/sondrix.so
 cli: bool(true)

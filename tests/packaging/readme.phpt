@@ -8,7 +8,8 @@ require __DIR__ . '/../helpers.inc';
 require __DIR__ . '/../capture/capture.inc';
 $module = realpath(__DIR__ . '/../../modules/sondrix.so');
 preg_match_all('/```php\n(.*?)```/s', file_get_contents(__DIR__ . '/../../README.md'), $m);
-$dir = capture_from_file(str_repeat(pack('v2', 1000, -1000), 48000), 'null,alsa');   // an input, and outputs on the null driver
+$alsa = capture_from_file(str_repeat(pack('v2', 1000, -1000), 48000), 'null,alsa');   // an input, and outputs on the null driver
+$dir = scratch_dir('readme');
 // The files the README reads, made by the module itself.
 foreach (['voice.wav' => 'wav', 'voice.flac' => 'flac', 'music.ogg' => 'ogg'] as $name => $type) {
     $e = sondrix_encoder_open("$dir/$name", $type, 44100, 1);
@@ -19,6 +20,9 @@ foreach (['voice.wav' => 'wav', 'voice.flac' => 'flac', 'music.ogg' => 'ogg'] as
     sondrix_encoder_write($e, $tone);
     sondrix_encoder_close($e);
 }
+// The phrase the README's scripts read, from the repository, where they would find it.
+@mkdir("$dir/examples");
+copy(__DIR__ . '/../../examples/phrase.flac', "$dir/examples/phrase.flac");
 // What the reference's fragments name: a loopback scene with one of each handle.
 $prelude = <<<'PHP'
 <?php
@@ -60,7 +64,7 @@ foreach ($m[1] as $i => $code) {
     }
     file_put_contents("$dir/block$i.php", ($script ? $code : "$prelude\n$code") . $checks);
     // The scripts run as a new user's would: no setting of the library's, no sound card.
-    $env = $script ? ['PATH' => getenv('PATH')] : ['HOME' => $dir, 'ALSOFT_CONF' => "$dir/alsoft.conf", 'PATH' => getenv('PATH')];
+    $env = $script ? ['PATH' => getenv('PATH')] : ['HOME' => $alsa, 'ALSOFT_CONF' => "$alsa/alsoft.conf", 'PATH' => getenv('PATH')];
     $p = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-d', 'error_reporting=-1', "block$i.php"],
                    [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, child_env($env));
     $out = stream_get_contents($pipes[1]);
@@ -89,6 +93,7 @@ foreach ($m[1] as $i => $code) {
 printf("%d code blocks, %d of them scripts\n", count($m[1]), count(array_filter($m[1], fn($c) => str_starts_with($c, '<?php'))));
 echo $failed ? implode("\n", $failed) : 'every one runs as shown', "\n";
 echo 'the first script wrote tone.wav: ', is_file("$dir/tone.wav") && filesize("$dir/tone.wav") > 44100 * 4 ? 'yes' : 'no', "\n";
+remove_tree($dir);
 ?>
 --EXPECTF--
 %d code blocks, 3 of them scripts
