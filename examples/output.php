@@ -114,16 +114,23 @@ function example_scratch_file(string $name): string
 
 /**
  * The output for an example: a render into $out when given; else the default device
- * where one can play; else a render into $default_wav (example_scratch_file()).
+ * where one can play, and is not the library's null output; else a render into
+ * $default_wav (example_scratch_file()).
  */
 function example_output(string $default_wav, ?string $out = null, int $rate = 44100, array $attributes = []): ExampleOutput
 {
+    $why = 'No audio device here';
     if ($out === null && example_device_likely() && ($device = @sondrix_device_open()) !== false) {
-        return new ExampleOutput(null, $rate, $attributes, $device);
+        // The library's null output (ALSOFT_DRIVERS=null) would play in real time into nothing.
+        if (sondrix_device_get($device, ALC_ALL_DEVICES_SPECIFIER) !== 'No Output') {
+            return new ExampleOutput(null, $rate, $attributes, $device);
+        }
+        sondrix_device_close($device);
+        $why = 'The default device is the null output';
     }
     $file = $out ?? example_scratch_file($default_wav);
     if ($out === null) {
-        echo "No audio device here: rendering to $file\n";
+        echo "$why: rendering to $file\n";
     }
     return new ExampleOutput($file, $rate, $attributes);
 }

@@ -1,5 +1,5 @@
 --TEST--
-examples/orbit.php runs headless: it renders into a WAV, faster than real time, and the tone moves from the right to the left
+examples/orbit.php runs headless: it renders into a WAV, faster than real time, and the tone moves from the right to the left; on the library's null output it renders rather than play into nothing
 --SKIPIF--
 <?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip sox under memcheck'); ?>
 --ENV--
@@ -34,6 +34,22 @@ foreach (['first' => 0, 'second' => $half] as $which => $from) {
 }
 @unlink($wav);
 @unlink($png);
+
+// With ALSOFT_DRIVERS=null and no --out, the default device is the null output: it would
+// play in real time into nothing, so the example renders into a file instead.
+$dir = sys_get_temp_dir() . '/sondrix-orbit-null-' . getmypid();
+@mkdir($dir);
+$p = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . realpath(__DIR__ . '/../../modules/sondrix.so'),
+                realpath(__DIR__ . '/../../examples/orbit.php'), '--seconds', '5'],
+               [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, ['ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]);
+$out = stream_get_contents($pipes[1]) . stream_get_contents($pipes[2]);
+$status = proc_close($p);
+$file = preg_match('/^The default device is the null output: rendering to (\S+orbit\.wav)$/m', $out, $m) ? $m[1] : null;
+$file = $file !== null && $file[0] !== '/' ? "$dir/$file" : $file;
+echo 'on the null output: ', $file ? 'renders to a file' : $out,
+     $file && filesize($file) >= 5 * 44100 * 4 ? ', all 5 s of it' : ', NOT THE SCENE', ", status $status\n";
+array_map('unlink', glob("$dir/*"));
+@rmdir($dir);
 ?>
 --EXPECT--
 renders to the WAV and says how fast
@@ -43,3 +59,4 @@ draws the spectrogram where sox is
 frames: 52920
 first half: louder on the right
 second half: louder on the left
+on the null output: renders to a file, all 5 s of it, status 0
