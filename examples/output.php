@@ -21,6 +21,7 @@ final class ExampleOutput
     private $encoder = null;
     private float $time = 0.0;
     private float $rendering = 0.0;
+    private string $library;   // which release of the library renders, for the last line
     public readonly int $rate;
 
     /**
@@ -43,6 +44,10 @@ final class ExampleOutput
         }
         $this->context = sondrix_context_create($this->device, $attributes);
         sondrix_context_current($this->context);
+        // The library's own release: "1.1 ALSOFT 1.19.1" is OpenAL Soft 1.19.1.
+        $version = sondrix_context_get(AL_VERSION);
+        $this->library = preg_match('/ALSOFT (\S+)/', $version, $m) ? "OpenAL Soft $m[1]"
+            : sondrix_context_get(AL_RENDERER) . " $version";
     }
 
     /** Seconds of the scene so far. */
@@ -86,8 +91,8 @@ final class ExampleOutput
             if (!@sondrix_encoder_close($this->encoder)) {
                 example_exit("$this->file: " . example_warning(), 1);
             }
-            printf("Rendered %.2f s of audio to %s in %.3f s: %s times faster than real time\n", $this->time,
-                $this->file, $this->rendering, number_format($this->time / max($this->rendering, 1e-9)));
+            printf("Rendered %.2f s of audio to %s in %.3f s with %s: %s times faster than real time\n", $this->time,
+                $this->file, $this->rendering, $this->library, number_format($this->time / max($this->rendering, 1e-9)));
         }
     }
 }

@@ -16,7 +16,7 @@ $printed = ob_get_clean();
 [$wav, $png] = [$test_wav, $test_png];   // the example has variables of its own
 require_once __DIR__ . '/../sound/scene.inc';
 
-echo preg_match('/^Rendered 1\.20 s of audio to ' . preg_quote($wav, '/') . ' in [\d.]+ s: [\d,]+ times faster than real time$/m', $printed)
+echo preg_match('/^Rendered 1\.20 s of audio to ' . preg_quote($wav, '/') . ' in [\d.]+ s with OpenAL Soft [\d.]+: [\d,]+ times faster than real time$/m', $printed)
     ? "renders to the WAV and says how fast\n" : $printed;
 echo preg_match('/^ 0\.\d\d s  x=\+0\.\d\d z=-2\.00  front  playing$/m', $printed) ? "prints position and state\n" : $printed;
 echo !str_contains($printed, 'No audio device here') ? "asks for no device when given --out\n" : $printed;

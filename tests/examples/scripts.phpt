@@ -85,7 +85,7 @@ remove_tree($dir);
 --EXPECTF--
 exit 0
 Playing DIR/input.wav: 0.30 s, 44100 Hz, Signed 16 bit PCM, 1 channel
-Rendered %f s of audio to DIR/play.wav in %f s: %s times faster than real time
+Rendered %f s of audio to DIR/play.wav in %f s with OpenAL Soft %s: %s times faster than real time
 played: 0.30 s of sound at 440 Hz on both sides: yes
 exit 1
 DIR/missing.wav: Unable to open file.
@@ -93,14 +93,14 @@ exit 2
 usage: php play_wav.php [--out FILE] SOUND
 exit 0
 The source went from x=-10 to x=+10 at 10 m/s
-Rendered %f s of audio to DIR/moving.wav in %f s: %s times faster than real time
+Rendered %f s of audio to DIR/moving.wav in %f s with OpenAL Soft %s: %s times faster than real time
 moving: starts left, ends right
 exit 0
 T  waypoint 1 (3, 0, 0)
 T  waypoint 2 (0, 2, 3)
 T  waypoint 3 (-3, 0, 0)
 Path done
-Rendered %f s of audio to DIR/path.wav in %f s: %s times faster than real time
+Rendered %f s of audio to DIR/path.wav in %f s with OpenAL Soft %s: %s times faster than real time
 path: sounding throughout
 exit 0
 DIR/binaural.wav: 0.30 s binaural at 44100 Hz with HRTF "%s", 1 turn, rendered in %f s (%s times real time)
@@ -112,7 +112,7 @@ DIR/play.wav: 2 channels; only a mono sound can be placed around the listener
 exit 0
 Streaming DIR/long.wav: 3.00 s, Signed 16 bit PCM, 44100 Hz, 2 channels, through 4 buffers of 0.1 s
 Played to the end; memory at its peak N KiB for a file of 516 KiB
-Rendered %f s of audio to DIR/stream.wav in %f s: %s times faster than real time
+Rendered %f s of audio to DIR/stream.wav in %f s with OpenAL Soft %s: %s times faster than real time
 stream: 3.00 s sounding, 330 Hz left, 550 Hz right
 exit 2
 usage: php stream.php [--out FILE] SOUND

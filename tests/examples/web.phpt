@@ -22,7 +22,7 @@ $requests = ['orbit.php?seconds=0.5&out=' . urlencode("$tmp/chosen.wav"), 'movin
 function page(string $body, string $tmp): string
 {
     $body = preg_replace('#' . preg_quote($tmp, '#') . '/sondrix-\w+-#', 'TMP/UNIQUE-', $body);
-    $body = preg_replace('/in [\d.]+ s: [\d,]+ times/', 'in T s: N times', $body);
+    $body = preg_replace('/in [\d.]+ s with OpenAL Soft [\d.]+: [\d,]+ times/', 'in T s with OpenAL Soft V: N times', $body);
     $lines = explode("\n", trim($body));
     $bad = preg_grep('/Warning|Notice|Deprecated|Fatal|Uncaught/', $lines);
     return ($bad ? 'ENGINE: ' . implode(' / ', $bad) . "\n" : '') . $lines[0] . ($lines[1] ?? '' ? "\n" . end($lines) : '');
@@ -62,10 +62,10 @@ No audio device here: rendering to TMP/UNIQUE-orbit.wav
 Spectrogram: TMP/UNIQUE-orbit.png
 moving.php: 200, text/plain; charset=utf-8
 No audio device here: rendering to TMP/UNIQUE-moving.wav
-Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s: N times faster than real time
+Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s with OpenAL Soft V: N times faster than real time
 path.php: 200, text/plain; charset=utf-8
 No audio device here: rendering to TMP/UNIQUE-path.wav
-Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s: N times faster than real time
+Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s with OpenAL Soft V: N times faster than real time
 play_wav.php: 400, text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE] SOUND
 binaural.php: 400, text/plain; charset=utf-8
@@ -84,10 +84,10 @@ No audio device here: rendering to TMP/UNIQUE-orbit.wav
 Spectrogram: TMP/UNIQUE-orbit.png
 moving.php: 200, text/plain; charset=utf-8
 No audio device here: rendering to TMP/UNIQUE-moving.wav
-Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s: N times faster than real time
+Rendered 2.00 s of audio to TMP/UNIQUE-moving.wav in T s with OpenAL Soft V: N times faster than real time
 path.php: 200, text/plain; charset=utf-8
 No audio device here: rendering to TMP/UNIQUE-path.wav
-Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s: N times faster than real time
+Rendered 2.00 s of audio to TMP/UNIQUE-path.wav in T s with OpenAL Soft V: N times faster than real time
 play_wav.php: 400, text/plain; charset=utf-8
 usage: php play_wav.php [--out FILE] SOUND
 binaural.php: 400, text/plain; charset=utf-8
