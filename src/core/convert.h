@@ -70,6 +70,15 @@ inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
 // The same for an array of ints: read by to_int, pure where every element is an int.
 Outcome int_vector_value(zval *value, uint32_t n, ALint *out, bool &pure);
 
+// A string the library answers with: "" where it gives NULL (outputs start at zero).
+inline void return_library_string(zval *return_value, const char *s)
+{
+    if (s) {
+        RETURN_STRING(s);
+    }
+    RETURN_EMPTY_STRING();
+}
+
 // A getter's vector result: a packed array of n values at the keys 0..n-1.
 void return_float_vector(zval *return_value, const ALfloat *values, uint32_t n);
 void return_double_vector(zval *return_value, const double *values, uint32_t n);

@@ -1,6 +1,7 @@
 // The library's own names: which extensions it has, the value of a name, the text of an
 // error code. Names starting "AL_" are the current context's, the others a device's.
 #include "src/device/device.h"
+#include "src/core/convert.h"
 #include <strings.h>
 
 using namespace sondrix;
@@ -8,14 +9,6 @@ using namespace sondrix;
 namespace {
 
 bool context_name(const char *name) { return strncasecmp(name, "AL_", 3) == 0; }
-
-void return_text(zval *return_value, const char *s)
-{
-    if (s) {
-        RETURN_STRING(s);
-    }
-    RETURN_EMPTY_STRING();
-}
 
 }  // namespace
 
@@ -76,9 +69,9 @@ ZEND_FUNCTION(sondrix_error_string)
     if (!handle) {
         use_script_context();
         if (current_context()) {
-            return_text(return_value, alGetString(c));
+            return_library_string(return_value, alGetString(c));
             return;
         }
     }
-    return_text(return_value, alcGetString(d.al, c));
+    return_library_string(return_value, alcGetString(d.al, c));
 }

@@ -62,14 +62,6 @@ constexpr PropertyCode device_list_codes[] = {
 constexpr SparseTable device_properties{device_codes};
 constexpr SparseTable device_lists{device_list_codes};
 
-void return_string(zval *return_value, const ALCchar *s)
-{
-    if (s) {
-        RETURN_STRING(s);
-    }
-    RETURN_EMPTY_STRING();
-}
-
 uint8_t answers(Property p) { return p.handler ? p.handler : uint8_t{output}; }
 
 bool answered_by(Property p, const AlcDevice &d)
@@ -147,7 +139,7 @@ ZEND_FUNCTION(sondrix_device_get)
         return_clock(d, code, p, return_value);
         return;
     default:
-        return_string(return_value, alcGetString(d.al, code));
+        return_library_string(return_value, alcGetString(d.al, code));
     }
 }
 

@@ -30,14 +30,6 @@ constexpr PropertyCode world_codes[] = {
 };
 constexpr SparseTable world_properties{world_codes};
 
-void return_text(zval *return_value, const ALchar *s)
-{
-    if (s) {
-        RETURN_STRING(s);
-    }
-    RETURN_EMPTY_STRING();
-}
-
 void return_resampler_name(ALenum code, zend_long index, zval *return_value)
 {
     LPALGETSTRINGISOFT get = resampler_names();
@@ -48,7 +40,7 @@ void return_resampler_name(ALenum code, zend_long index, zval *return_value)
     // Saturated, so that a wide index is out of range rather than another one.
     zval i;
     ZVAL_LONG(&i, index);
-    return_text(return_value, get(code, to_int(&i)));
+    return_library_string(return_value, get(code, to_int(&i)));
 }
 
 }  // namespace
@@ -83,7 +75,7 @@ ZEND_FUNCTION(sondrix_context_get)
     case K::boolean:
         RETURN_BOOL(alIsEnabled(code));
     case K::string:
-        return_text(return_value, alGetString(code));
+        return_library_string(return_value, alGetString(code));
         return;
     default:
         warn("Invalid property.");
