@@ -3,6 +3,7 @@
 #include "src/file/pcm.h"
 #include <AL/alext.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 int le_decoder;
@@ -96,6 +97,25 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     return out;
 }
 
+// libsndfile reads a WAV or AIFF whose samples were cut short as far as they go, and says
+// so only in its log: "data : 88200 (should be 49888)". A writer that streams does not know
+// the length and puts 0 or a placeholder near 2 or 4 GiB (sox 0x7FFFF000, others
+// 0xFFFFFFFF): those are not cuts.
+bool cut_short(SNDFILE *file)
+{
+    char log[4096] = "";
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+    for (const char *line = log; line && *line; line = strchr(line, '\n'), line = line ? line + 1 : nullptr) {
+        long long told, holds;
+        if ((sscanf(line, " data : %lld (should be %lld)", &told, &holds) == 2 ||
+             sscanf(line, " SSND : %lld (should be %lld)", &told, &holds) == 2) &&
+            holds < told && told != 0 && told < 0x7FFF0000ll) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder)
@@ -125,6 +145,7 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     decoder.floats = floats;
     decoder.scale = !floats && float_samples(decoder.info.format);
     decoder.frame_bytes = static_cast<uint32_t>(decoder.info.channels) * (floats ? 4 : 2);
+    decoder.cut = cut_short(decoder.file);
     // Past full scale, clipped rather than wrapped.
     sf_command(decoder.file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return Outcome::ok;

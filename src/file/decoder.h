@@ -21,6 +21,7 @@ struct Decoder {
     uint32_t frame_bytes;  // of what reads give
     bool floats;
     bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
+    bool cut;      // the header tells more samples than the file holds (a file cut short)
     bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
     InUse in_use;  // while libsndfile reads, a stream wrapper's code may end the handle
 };
@@ -36,7 +37,7 @@ void close_decoder(Decoder &decoder);
 sf_count_t decode(Decoder &decoder, void *to, sf_count_t frames);
 
 // Whether the file ended early at damage (a cut, a corrupt frame) rather than at its end.
-inline bool hit_damage(const Decoder &decoder) { return sf_error(decoder.file) != SF_ERR_NO_ERROR; }
+inline bool hit_damage(const Decoder &decoder) { return decoder.cut || sf_error(decoder.file) != SF_ERR_NO_ERROR; }
 
 zend_result register_decoder_type(int module_number);
 
