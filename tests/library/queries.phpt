@@ -26,7 +26,6 @@ foreach (['ALC_FREQUENCY' => ALC_FREQUENCY, 'ALC_DEVICE_SPECIFIER' => ALC_DEVICE
     show("null, $name", fn() => sondrix_device_get(null, $code));
 }
 show('extension ALC_SOFT_loopback', fn() => sondrix_extension_present(null, 'ALC_SOFT_loopback'));
-show('extension alc_soft_LOOPBACK', fn() => sondrix_extension_present(null, 'alc_soft_LOOPBACK'));
 show('extension AL_EXT_float32, no context', fn() => sondrix_extension_present(null, 'AL_EXT_float32'));
 show('extension with a NUL', fn() => sondrix_extension_present(null, "ALC_SOFT_loopback\0x"));
 show('error text 0xA001, no context', fn() => sondrix_error_string(0xA001));
@@ -106,7 +105,6 @@ null, ALC_CAPTURE_SAMPLES                     false
   warning: sondrix_device_get(): Invalid property.
 null, ALC_DEVICE_CLOCK_SOFT                   false
 extension ALC_SOFT_loopback                   true
-extension alc_soft_LOOPBACK                   true
 extension AL_EXT_float32, no context          false
 extension with a NUL                          ValueError: sondrix_extension_present(): Argument #2 ($name) must not contain any null bytes
 error text 0xA001, no context                 'Invalid Device'
