@@ -35,13 +35,14 @@ foreach (['first' => 0, 'second' => $half] as $which => $from) {
 @unlink($wav);
 @unlink($png);
 
+require_once __DIR__ . '/../helpers.inc';
 // With ALSOFT_DRIVERS=null and no --out, the default device is the null output: it would
 // play in real time into nothing, so the example renders into a file instead.
 $dir = sys_get_temp_dir() . '/sondrix-orbit-null-' . getmypid();
 @mkdir($dir);
 $p = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . realpath(__DIR__ . '/../../modules/sondrix.so'),
                 realpath(__DIR__ . '/../../examples/orbit.php'), '--seconds', '5'],
-               [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, ['ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]);
+               [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, child_env(['ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]));
 $out = stream_get_contents($pipes[1]) . stream_get_contents($pipes[2]);
 $status = proc_close($p);
 $file = preg_match('/^The default device is the null output: rendering to (\S+orbit\.wav)$/m', $out, $m) ? $m[1] : null;

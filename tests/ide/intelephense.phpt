@@ -1,7 +1,10 @@
 --TEST--
 The IDE stub in a real language server (intelephense, over its standard streams): every getter's conditional return type resolves for each kind of code, valid code gets no false error, the stub itself opens without an error, and hovers are short
 --SKIPIF--
-<?php if (!trim((string) shell_exec('command -v intelephense'))) die('skip needs intelephense (scripts/deps installs it from npm)'); ?>
+<?php
+if (!trim((string) shell_exec('command -v intelephense'))) die('skip needs intelephense (scripts/deps installs it from npm)');
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip a language server under memcheck');
+?>
 --FILE--
 <?php
 require __DIR__ . '/lsp.inc';
