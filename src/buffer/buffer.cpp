@@ -37,8 +37,9 @@ constexpr PropertyTable<AL_FREQUENCY, AL_LOOP_POINTS_SOFT> buffer_properties{
     {AL_BITS, K::integer, 1, read_only},
     {AL_CHANNELS, K::integer, 1, read_only},
     {AL_SIZE, K::integer, 1, read_only},
-    // AL_SOFT_block_alignment: frames a block, for the data given and the data read
-    {AL_UNPACK_BLOCK_ALIGNMENT_SOFT, K::integer, 1, Access::both, unpack_alignment},
+    // AL_SOFT_block_alignment: frames a block, for the data given and the data read. The
+    // unpack alignment is read as any int and written through its handler.
+    {AL_UNPACK_BLOCK_ALIGNMENT_SOFT, K::integer, 1, read_only, unpack_alignment},
     {AL_PACK_BLOCK_ALIGNMENT_SOFT, K::integer},
     {AL_LOOP_POINTS_SOFT, K::integers, 2},  // AL_SOFT_loop_points: first and end frame
 };
@@ -48,14 +49,7 @@ struct BufferProperties {
     using Handle = BufferHandle;
     static constexpr uint32_t vector_room = 0;
 
-    static Property find(const Buffer *, zend_long code)
-    {
-        Property p = buffer_properties.find(code);
-        if (p.handler) {  // set through special, read as any integer
-            p.set = K::none;
-        }
-        return p;
-    }
+    static Property find(const Buffer *, zend_long code) { return buffer_properties.find(code); }
     template <class Call>
     [[gnu::always_inline]] static Outcome reach(Buffer *buffer, Call &&call)
     {

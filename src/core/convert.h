@@ -16,10 +16,9 @@ inline ALfloat to_float(zval *value)
 }
 
 // Saturates at the ALint range, so that a large int never wraps into an unrelated
-// valid value (a buffer name, a state).
-inline ALint to_int(zval *value)
+// valid value (a buffer name, a state, an index).
+inline ALint saturated(zend_long l)
 {
-    zend_long l = EXPECTED(Z_TYPE_P(value) == IS_LONG) ? Z_LVAL_P(value) : zval_get_long(value);
 #if SIZEOF_ZEND_LONG > 4
     if (UNEXPECTED(l > INT32_MAX)) {
         return INT32_MAX;
@@ -29,6 +28,11 @@ inline ALint to_int(zval *value)
     }
 #endif
     return static_cast<ALint>(l);
+}
+
+inline ALint to_int(zval *value)
+{
+    return saturated(EXPECTED(Z_TYPE_P(value) == IS_LONG) ? Z_LVAL_P(value) : zval_get_long(value));
 }
 
 // Whether converting the value can run script code: only an object's conversion warns,

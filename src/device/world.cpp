@@ -38,9 +38,7 @@ void return_resampler_name(ALenum code, zend_long index, zval *return_value)
         RETURN_FALSE;
     }
     // Saturated, so that a wide index is out of range rather than another one.
-    zval i;
-    ZVAL_LONG(&i, index);
-    return_library_string(return_value, get(code, to_int(&i)));
+    return_library_string(return_value, get(code, saturated(index)));
 }
 
 }  // namespace
