@@ -181,7 +181,14 @@ void capture_read(long n)
     LOOP(alcGetIntegerv(input, ALC_CAPTURE_SAMPLES, 1, &v); alcCaptureSamples(input, pcm, v < 64 ? v : 64))
 }
 
-void effect_create_destroy(long n) { ALuint e; LOOP(alGenEffects(1, &e); alEffecti(e, AL_EFFECT_TYPE, AL_EFFECT_REVERB); alDeleteEffects(1, &e)) }
+/* The type read back: the library takes only the types it renders, without a word. */
+void effect_create_destroy(long n)
+{
+    ALuint e;
+    ALint type;
+    LOOP(alGenEffects(1, &e); alEffecti(e, AL_EFFECT_TYPE, AL_EFFECT_REVERB); alGetEffecti(e, AL_EFFECT_TYPE, &type);
+         alDeleteEffects(1, &e))
+}
 void effect_set_float(long n) { LOOP(alEffectf(effect, AL_REVERB_GAIN, 0.5f)) }
 void effect_set_int(long n) { LOOP(alEffecti(effect, AL_REVERB_DECAY_HFLIMIT, AL_TRUE)) }
 void effect_set_vector(long n) { const ALfloat v[3] = {0, 0, 0}; LOOP(alEffectfv(eax, AL_EAXREVERB_REFLECTIONS_PAN, v)) }
@@ -189,8 +196,7 @@ void effect_get_float(long n) { ALfloat v; LOOP(alGetEffectf(effect, AL_REVERB_G
 void effect_preset(long n)
 {
     const EFXEAXREVERBPROPERTIES p = EFX_REVERB_PRESET_HANGAR;
-    LOOP(alEffecti(eax, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
-         alEffectf(eax, AL_EAXREVERB_DENSITY, p.flDensity); alEffectf(eax, AL_EAXREVERB_DIFFUSION, p.flDiffusion);
+    LOOP(alEffectf(eax, AL_EAXREVERB_DENSITY, p.flDensity); alEffectf(eax, AL_EAXREVERB_DIFFUSION, p.flDiffusion);
          alEffectf(eax, AL_EAXREVERB_GAIN, p.flGain); alEffectf(eax, AL_EAXREVERB_GAINHF, p.flGainHF);
          alEffectf(eax, AL_EAXREVERB_GAINLF, p.flGainLF); alEffectf(eax, AL_EAXREVERB_DECAY_TIME, p.flDecayTime);
          alEffectf(eax, AL_EAXREVERB_DECAY_HFRATIO, p.flDecayHFRatio);
@@ -210,7 +216,13 @@ void effect_preset(long n)
          alEffectfv(eax, AL_EAXREVERB_LATE_REVERB_PAN, p.flLateReverbPan);
          alEffecti(eax, AL_EAXREVERB_DECAY_HFLIMIT, p.iDecayHFLimit))
 }
-void filter_create_destroy(long n) { ALuint f; LOOP(alGenFilters(1, &f); alFilteri(f, AL_FILTER_TYPE, AL_FILTER_LOWPASS); alDeleteFilters(1, &f)) }
+void filter_create_destroy(long n)
+{
+    ALuint f;
+    ALint type;
+    LOOP(alGenFilters(1, &f); alFilteri(f, AL_FILTER_TYPE, AL_FILTER_LOWPASS); alGetFilteri(f, AL_FILTER_TYPE, &type);
+         alDeleteFilters(1, &f))
+}
 void filter_set(long n) { LOOP(alFilterf(filter, AL_LOWPASS_GAIN, 0.5f)) }
 void filter_get(long n) { ALfloat v; LOOP(alGetFilterf(filter, AL_LOWPASS_GAIN, &v); sink_f = v) }
 void slot_create_destroy(long n) { ALuint s; LOOP(alGenAuxiliaryEffectSlots(1, &s); alDeleteAuxiliaryEffectSlots(1, &s)) }

@@ -293,11 +293,43 @@ ZEND_FUNCTION(bare_strings)
     strings(return_value);
 }
 
-ZEND_FUNCTION(bare_s_long)
+/* bare_p_long($name), bare_rp(?$r, $name): a name the library reads as a C string, so
+ * refused with a NUL inside. */
+ZEND_FUNCTION(bare_p_long)
 {
-    zend_string *s;
-    ARGS(1, 1) Z_PARAM_STR(s) END;
-    RETURN_LONG((zend_long) ZSTR_LEN(s));
+    char *s;
+    size_t len;
+    ARGS(1, 1) Z_PARAM_PATH(s, len) END;
+    RETURN_LONG((zend_long) len);
+}
+
+ZEND_FUNCTION(bare_rp)
+{
+    zval *r;
+    char *s;
+    size_t len;
+    ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_PATH(s, len) END;
+    if (r) FETCH(r);
+    RETURN_BOOL(len > 0);
+}
+
+/* bare_ni_long(?$r, $i): a device's value, or the library's without one. */
+ZEND_FUNCTION(bare_ni_long)
+{
+    zval *r;
+    zend_long i;
+    ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_LONG(i) END;
+    if (r) FETCH(r);
+    RETURN_LONG(i);
+}
+
+ZEND_FUNCTION(bare_ni_string)
+{
+    zval *r;
+    zend_long i;
+    ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_LONG(i) END;
+    if (r) FETCH(r);
+    copied_string(return_value);
 }
 
 /* bare_i_string($i, ?$r): a message for a code. */
@@ -407,7 +439,7 @@ static const zend_function_entry bare_functions[] = {
     BARE(bare_shape) BARE(bare_r) BARE(bare_r_long) BARE(bare_r_strings) BARE(bare_r_info) BARE(bare_long)
     BARE(bare_b) BARE(bare_ri) BARE(bare_ri_float) BARE(bare_ri_long) BARE(bare_ri_array) BARE(bare_ri_string)
     BARE(bare_ri_bytes) BARE(bare_ri_handles) BARE(bare_riz) BARE(bare_rri) BARE(bare_rs) BARE(bare_rr_variadic)
-    BARE(bare_ra) BARE(bare_rzb) BARE(bare_risi) BARE(bare_strings) BARE(bare_s_long) BARE(bare_i_string)
+    BARE(bare_ra) BARE(bare_rzb) BARE(bare_risi) BARE(bare_strings) BARE(bare_p_long) BARE(bare_rp) BARE(bare_ni_long) BARE(bare_ni_string) BARE(bare_i_string)
     BARE(bare_i_float) BARE(bare_i_array) BARE(bare_iz) BARE(bare_create) BARE(bare_create_ra)
     BARE(bare_create_zb) BARE(bare_create_zsi) BARE(bare_close) BARE(bare_mark)
     ZEND_FE_END

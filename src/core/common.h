@@ -23,6 +23,9 @@ namespace sondrix {
 // pending (the engine's TypeError, or one the script's error handler threw).
 enum class Outcome : uint8_t { ok, warned, threw };
 
+// What one device answers about one extension: 0 not asked yet, 1 it has it, -1 not.
+using Known = signed char;
+
 }  // namespace sondrix
 
 // Ends a handler after a step that did not go on: false after the module's warning, the

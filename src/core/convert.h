@@ -32,7 +32,13 @@ inline ALint saturated(zend_long l)
 
 inline ALint to_int(zval *value)
 {
-    return saturated(EXPECTED(Z_TYPE_P(value) == IS_LONG) ? Z_LVAL_P(value) : zval_get_long(value));
+    if (EXPECTED(Z_TYPE_P(value) == IS_LONG)) {
+        return saturated(Z_LVAL_P(value));
+    }
+    if (Z_TYPE_P(value) <= IS_TRUE) {  // null, false, true: a flag's usual values, inline
+        return Z_TYPE_P(value) == IS_TRUE;
+    }
+    return saturated(zval_get_long(value));
 }
 
 // Whether converting the value can run script code: only an object's conversion warns,

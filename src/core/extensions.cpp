@@ -43,9 +43,20 @@ struct Single {
     void *call;
 };
 Single stringi{}, clock{};
-std::atomic<signed char> stringi_state{0}, clock_state{0};
+std::atomic<signed char> stringi_state{0}, clock_state{0}, enumerate_all_state{0};
 
 }  // namespace
+
+bool device_has(ALCdevice *device, const char *name, Known *known)
+{
+    if (!known) {
+        return alcIsExtensionPresent(device, name);
+    }
+    if (*known == 0) {
+        *known = alcIsExtensionPresent(device, name) ? 1 : -1;
+    }
+    return *known > 0;
+}
 
 const LoopbackCalls *loopback_calls()
 {
@@ -60,14 +71,14 @@ const LoopbackCalls *loopback_calls()
     });
 }
 
-const HrtfCalls *hrtf_calls(ALCdevice *device)
+const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
 {
     const HrtfCalls *calls = once(hrtf, hrtf_state, [](HrtfCalls &c) {
         c.get_stringi = look_up<LPALCGETSTRINGISOFT>("alcGetStringiSOFT");
         c.reset = look_up<LPALCRESETDEVICESOFT>("alcResetDeviceSOFT");
         return c.get_stringi && c.reset;
     });
-    return calls && alcIsExtensionPresent(device, "ALC_SOFT_HRTF") ? calls : nullptr;
+    return calls && device_has(device, "ALC_SOFT_HRTF", &known) ? calls : nullptr;
 }
 
 const SourceLatencyCalls *source_latency_calls()
@@ -97,15 +108,24 @@ LPALGETSTRINGISOFT resampler_names()
     return s ? reinterpret_cast<LPALGETSTRINGISOFT>(s->call) : nullptr;
 }
 
-LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device)
+LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known)
 {
     const Single *s = once(clock, clock_state, [](Single &c) {
         c.call = alcGetProcAddress(nullptr, "alcGetInteger64vSOFT");
         return c.call != nullptr;
     });
-    return s && alcIsExtensionPresent(device, "ALC_SOFT_device_clock")
+    return s && device_has(device, "ALC_SOFT_device_clock", known)
                ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(s->call)
                : nullptr;
+}
+
+bool enumerate_all_present()
+{
+    if (enumerate_all_state.load(std::memory_order_relaxed) == 0) {
+        bool present = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT");
+        enumerate_all_state.store(present ? 1 : -1, std::memory_order_relaxed);
+    }
+    return enumerate_all_state.load(std::memory_order_relaxed) > 0;
 }
 
 void warn_unsupported()

@@ -34,10 +34,17 @@ const LoopbackCalls *loopback_calls();
 const SourceLatencyCalls *source_latency_calls();
 const DeferCalls *defer_calls();
 LPALGETSTRINGISOFT resampler_names();  // AL_SOFT_source_resampler
-// Per device, like the HRTF calls: ALC_SOFT_device_clock.
-LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device);
+// Whether the library's device-less answers list ALC_ENUMERATE_ALL_EXT.
+bool enumerate_all_present();
+
+// Whether the device has the extension: asked of the library once where known is given
+// (the record's Known; the library walks its extension string to answer), else each time.
+bool device_has(ALCdevice *device, const char *name, Known *known);
+
+// Per device, like the HRTF calls: ALC_SOFT_device_clock. known may be null (not kept).
+LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known);
 // Per device: the library offers ALC_SOFT_HRTF on some devices and not on others.
-const HrtfCalls *hrtf_calls(ALCdevice *device);
+const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known);
 
 [[gnu::cold]] void warn_unsupported();
 

@@ -32,6 +32,7 @@ struct DeviceOwner {
     uint32_t refs;           // its handle, and each context and object made on it
     uint32_t pending_count, pending_room;
     Pending *pending;
+    Known efx;  // whether it has ALC_EXT_EFX
 };
 
 struct ContextOwner {

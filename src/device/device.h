@@ -3,6 +3,7 @@
 #ifndef SONDRIX_DEVICE_H
 #define SONDRIX_DEVICE_H
 
+#include "src/core/extensions.h"
 #include "src/core/handle.h"
 #include "src/core/owners.h"
 
@@ -19,6 +20,7 @@ struct Device : DeviceOwner {
     ALCint frequency, channels, type;  // a loopback device's render format
     uint32_t frame_bytes;              // bytes of one rendered frame
     ALCint sends;  // ALC_MAX_AUXILIARY_SENDS: changes only with a new context or a reset
+    Known hrtf, clock;  // whether it has ALC_SOFT_HRTF, ALC_SOFT_device_clock
 };
 
 struct Source;

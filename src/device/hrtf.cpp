@@ -16,7 +16,7 @@ Outcome hrtf_device(zval *handle, Device *&device, const HrtfCalls *&calls)
     if (UNEXPECTED(!(device = DeviceHandle::fetch(handle)))) {
         return Outcome::threw;
     }
-    if (!(calls = hrtf_calls(device->al))) {
+    if (!(calls = hrtf_calls(device->al, device->hrtf))) {
         warn_unsupported();
         return Outcome::warned;
     }
@@ -53,7 +53,7 @@ ZEND_FUNCTION(sondrix_device_reset)
     const HrtfCalls *calls = nullptr;
     Attributes attributes;
     Outcome ready = device_and_attributes(execute_data, device, attributes, [&calls](Device *d) {
-        return (calls = hrtf_calls(d->al)) ? Outcome::ok : (warn_unsupported(), Outcome::warned);
+        return (calls = hrtf_calls(d->al, d->hrtf)) ? Outcome::ok : (warn_unsupported(), Outcome::warned);
     });
     if (ready != Outcome::ok) {
         SONDRIX_RETURN_FAILED(ready);

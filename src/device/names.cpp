@@ -2,13 +2,23 @@
 // error code. Names starting "AL_" are the current context's, the others a device's.
 #include "src/device/device.h"
 #include "src/core/convert.h"
-#include <strings.h>
 
 using namespace sondrix;
 
 namespace {
 
-bool context_name(const char *name) { return strncasecmp(name, "AL_", 3) == 0; }
+// Case-blind, as the library's own comparison: a locale-aware one costs more than the call.
+bool prefixed(const char *name, const char *prefix)
+{
+    for (; *prefix; name++, prefix++) {
+        if ((*name | 0x20) != (*prefix | 0x20)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool context_name(const char *name) { return prefixed(name, "al_"); }
 
 }  // namespace
 
@@ -39,7 +49,7 @@ ZEND_FUNCTION(sondrix_enum_value)
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_PATH(name, name_len)
     ZEND_PARSE_PARAMETERS_END();
-    if (strncasecmp(name, "ALC_", 4) == 0) {
+    if (prefixed(name, "alc_")) {
         RETURN_LONG(alcGetEnumValue(nullptr, name));
     }
     use_script_context();

@@ -78,7 +78,7 @@ bool answered_by(Property p, const AlcDevice &d)
 
 void return_clock(const AlcDevice &d, ALCenum code, Property p, zval *return_value)
 {
-    LPALCGETINTEGER64VSOFT get = clock_call(d.al);
+    LPALCGETINTEGER64VSOFT get = clock_call(d.al, d.device ? &d.device->clock : nullptr);
     if (!get) {
         warn_unsupported();
         RETURN_FALSE;
@@ -159,7 +159,7 @@ ZEND_FUNCTION(sondrix_device_list)
     ALCenum code = static_cast<ALCenum>(which);
     // Without the extension the plain output list is the whole list.
     if ((code == ALC_ALL_DEVICES_SPECIFIER || code == ALC_DEFAULT_ALL_DEVICES_SPECIFIER) &&
-        !alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT")) {
+        !enumerate_all_present()) {
         code = code == ALC_ALL_DEVICES_SPECIFIER ? ALC_DEVICE_SPECIFIER : ALC_DEFAULT_DEVICE_SPECIFIER;
     }
     const ALCchar *names = alcGetString(nullptr, code);

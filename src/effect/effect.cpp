@@ -33,7 +33,8 @@ void load_preset(Effect *effect, const EFXEAXREVERBPROPERTIES &p)
 {
     const EfxCalls *c = efx();
     ALuint e = effect->name;
-    if (set_type(effect_kind, effect, AL_EFFECT_EAXREVERB)) {
+    // Already an EAX reverb, it keeps its type: every one of its parameters is set below.
+    if (effect->type == AL_EFFECT_EAXREVERB || set_type(effect_kind, effect, AL_EFFECT_EAXREVERB)) {
         const struct {
             ALenum code;
             ALfloat value;
@@ -94,8 +95,12 @@ ZEND_FUNCTION(sondrix_effect_preset)
     if (UNEXPECTED(!effect)) {
         RETURN_THROWS();
     }
+    // The string ends at its length (no NUL inside), so the names compare as C strings,
+    // first letters first.
+    const char *wanted = ZSTR_VAL(name);
+    bool whole = strlen(wanted) == ZSTR_LEN(name);
     for (const efx_tables::Preset &preset : efx_tables::presets) {
-        if (ZSTR_LEN(name) == strlen(preset.name) && memcmp(ZSTR_VAL(name), preset.name, ZSTR_LEN(name)) == 0) {
+        if (preset.name[0] == wanted[0] && whole && strcmp(wanted, preset.name) == 0) {
             if (UNEXPECTED(contextless(effect->owner))) {
                 warn_contextless();
                 RETURN_FALSE;

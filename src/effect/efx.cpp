@@ -1,5 +1,6 @@
 // The effects extension's entry points, looked up all or none at the first use.
 #include "src/effect/efx.h"
+#include "src/core/extensions.h"
 #include <type_traits>
 
 namespace sondrix {
@@ -41,9 +42,9 @@ const EfxCalls *efx_look_up()
     return efx_state.load(std::memory_order_acquire) > 0 ? &efx_table : nullptr;
 }
 
-bool efx_on(ALCdevice *device)
+bool efx_on(DeviceOwner *device)
 {
-    return efx() && alcIsExtensionPresent(device, "ALC_EXT_EFX");
+    return efx() && device_has(device->al, "ALC_EXT_EFX", &device->efx);
 }
 
 }  // namespace sondrix

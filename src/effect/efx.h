@@ -4,6 +4,7 @@
 #define SONDRIX_EFX_H
 
 #include "src/core/common.h"
+#include "src/core/owners.h"
 #include <AL/efx.h>
 #include <atomic>
 
@@ -44,8 +45,8 @@ inline const EfxCalls *efx()
     return EXPECTED(efx_state.load(std::memory_order_acquire) > 0) ? &efx_table : efx_look_up();
 }
 
-// Whether the device offers the extension.
-bool efx_on(ALCdevice *device);
+// Whether the device offers the extension, asked of the library once a device.
+bool efx_on(DeviceOwner *device);
 
 }  // namespace sondrix
 

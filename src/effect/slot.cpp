@@ -125,7 +125,7 @@ ZEND_FUNCTION(sondrix_slot_create)
     ZEND_PARSE_PARAMETERS_NONE();
 
     ContextOwner *current = current_context();
-    if (current && !efx_on(current->device->al)) {
+    if (current && !efx_on(current->device)) {
         warn_unsupported();
         RETURN_FALSE;
     }

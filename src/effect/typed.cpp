@@ -142,7 +142,7 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
         RETURN_FALSE;
     }
     DeviceOwner *current = current_device();
-    if (current && !efx_on(current->al)) {
+    if (current && !efx_on(current)) {
         warn_unsupported();
         RETURN_FALSE;
     }

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int le_decoder;
@@ -103,13 +104,29 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
 // 0xFFFFFFFF): those are not cuts.
 bool cut_short(SNDFILE *file)
 {
-    char log[4096] = "";
+    char log[4096];
+    log[0] = '\0';
     sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
-    for (const char *line = log; line && *line; line = strchr(line, '\n'), line = line ? line + 1 : nullptr) {
-        long long told, holds;
-        if ((sscanf(line, " data : %lld (should be %lld)", &told, &holds) == 2 ||
-             sscanf(line, " SSND : %lld (should be %lld)", &told, &holds) == 2) &&
-            holds < told && told != 0 && told < 0x7FFF0000ll) {
+    log[sizeof log - 1] = '\0';
+    // Found by the rare part of the line, then read by hand: a scan of every line costs
+    // more than the open of a small file.
+    static constexpr char should[] = " (should be ";
+    for (const char *at = strstr(log, should); at; at = strstr(at + 1, should)) {
+        const char *line = at;
+        while (line > log && line[-1] != '\n') {
+            line--;
+        }
+        line += strspn(line, " \t");
+        if (strncmp(line, "data : ", 7) != 0 && strncmp(line, "SSND : ", 7) != 0) {
+            continue;
+        }
+        char *end;
+        long long told = strtoll(line + 7, &end, 10);
+        if (end != at) {
+            continue;
+        }
+        long long holds = strtoll(at + sizeof should - 1, &end, 10);
+        if (*end == ')' && holds < told && told != 0 && told < 0x7FFF0000ll) {
             return true;
         }
     }

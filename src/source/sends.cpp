@@ -61,11 +61,17 @@ Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
         return Outcome::warned;
     }
     zval *parts[3];
+    HashTable *ht = Z_ARRVAL_P(value);
     for (zend_ulong i = 0; i < 3; i++) {
-        if (!(parts[i] = zend_hash_index_find_deref(Z_ARRVAL_P(value), i))) {
+        // A list's elements are where they stand: no lookup.
+        parts[i] = HT_IS_PACKED(ht) && i < ht->nNumUsed && Z_TYPE(ht->arPacked[i]) != IS_UNDEF
+                       ? &ht->arPacked[i]
+                       : zend_hash_index_find(ht, i);
+        if (!parts[i]) {
             php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
             return Outcome::warned;
         }
+        ZVAL_DEREF(parts[i]);
     }
     out.send = to_int(parts[1]);
     if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
@@ -120,7 +126,11 @@ void set_send(Source *source, zval *handle, zval *value, zval *return_value)
         make_send_room(source, static_cast<uint32_t>(sends));
     }
     Held old = source->sends[parts.send];
-    source->sends[parts.send] = slot ? take_hold(Z_RES_P(parts.slot_zv)) : Held{};
+    zend_resource *now = slot ? Z_RES_P(parts.slot_zv) : nullptr;
+    if (old.res == now) {
+        RETURN_TRUE;  // the same slot again: its hold stays as it is
+    }
+    source->sends[parts.send] = now ? take_hold(now) : Held{};
     if (old.res) {
         let_go(old);
     }
