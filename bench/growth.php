@@ -74,7 +74,7 @@ $rows = [
     'alternating' => ['calls alternating two contexts', [2, 10, 100, 1000], 'contexts', 2],
     'queue'       => ['queue + unqueue of one buffer', [1, 10, 100, 1000, 10000], 'queued', 1],
     'devices'     => ['a send', [1, 10, 100], 'devices', 1],
-    'handles'     => ['set gain', [1, 100, 10000], 'live buffers', 1],
+    'handles'     => ['set gain', [1, 10, 100, 1000, 10000], 'live buffers', 1],
 ];
 foreach ($rows as $row => [$what, $sizes, $unit, $calls]) {
     $cells = [];

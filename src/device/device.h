@@ -43,7 +43,17 @@ struct AlcDevice {
     ALCdevice *al = nullptr;
     Device *device = nullptr;
 };
-Outcome alc_device(zval *handle, AlcDevice &out);
+Outcome alc_device_of(zval *handle, AlcDevice &out);
+// An output device's handle, the common case, inline.
+inline Outcome alc_device(zval *handle, AlcDevice &out)
+{
+    if (EXPECTED(handle) && EXPECTED(DeviceHandle::is(Z_RES_P(handle)))) {
+        out.device = static_cast<Device *>(Z_RES_P(handle)->ptr);
+        out.al = out.device->al;
+        return Outcome::ok;
+    }
+    return alc_device_of(handle, out);
+}
 
 // A record for a device the library has just opened, held by its handle.
 Device *new_device(ALCdevice *al);

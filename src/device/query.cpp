@@ -93,7 +93,7 @@ void return_clock(const AlcDevice &d, ALCenum code, Property p, zval *return_val
 
 }  // namespace
 
-Outcome sondrix::alc_device(zval *handle, AlcDevice &out)
+Outcome sondrix::alc_device_of(zval *handle, AlcDevice &out)
 {
     out = AlcDevice{};
     if (!handle) {

@@ -90,6 +90,9 @@ void attach(Source *source, zval *value, Buffer *buffer)
     if (now != want || queued != (buffer ? 1 : 0)) {
         return;
     }
+    if (buffer && source->held_count == 1 && oldest_holds(source)->res == Z_RES_P(value)) {
+        return;  // the same buffer again: its hold stays as it is
+    }
     // Hold the new one before letting go of the old: it may be the same buffer.
     HeldList old = take_buffers(source);
     if (buffer) {
