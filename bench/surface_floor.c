@@ -182,13 +182,14 @@ void capture_read(long n)
 }
 
 /* The type read back: the library takes only the types it renders, without a word. */
+#define TYPED_CREATE_DESTROY(gen, seti, geti, remove, code, type)                                   \
+    {                                                                                              \
+        ALuint o;                                                                                  \
+        ALint now;                                                                                 \
+        LOOP(gen(1, &o); seti(o, code, type); geti(o, code, &now); remove(1, &o))                  \
+    }
 void effect_create_destroy(long n)
-{
-    ALuint e;
-    ALint type;
-    LOOP(alGenEffects(1, &e); alEffecti(e, AL_EFFECT_TYPE, AL_EFFECT_REVERB); alGetEffecti(e, AL_EFFECT_TYPE, &type);
-         alDeleteEffects(1, &e))
-}
+TYPED_CREATE_DESTROY(alGenEffects, alEffecti, alGetEffecti, alDeleteEffects, AL_EFFECT_TYPE, AL_EFFECT_REVERB)
 void effect_set_float(long n) { LOOP(alEffectf(effect, AL_REVERB_GAIN, 0.5f)) }
 void effect_set_int(long n) { LOOP(alEffecti(effect, AL_REVERB_DECAY_HFLIMIT, AL_TRUE)) }
 void effect_set_vector(long n) { const ALfloat v[3] = {0, 0, 0}; LOOP(alEffectfv(eax, AL_EAXREVERB_REFLECTIONS_PAN, v)) }
@@ -217,12 +218,7 @@ void effect_preset(long n)
          alEffecti(eax, AL_EAXREVERB_DECAY_HFLIMIT, p.iDecayHFLimit))
 }
 void filter_create_destroy(long n)
-{
-    ALuint f;
-    ALint type;
-    LOOP(alGenFilters(1, &f); alFilteri(f, AL_FILTER_TYPE, AL_FILTER_LOWPASS); alGetFilteri(f, AL_FILTER_TYPE, &type);
-         alDeleteFilters(1, &f))
-}
+TYPED_CREATE_DESTROY(alGenFilters, alFilteri, alGetFilteri, alDeleteFilters, AL_FILTER_TYPE, AL_FILTER_LOWPASS)
 void filter_set(long n) { LOOP(alFilterf(filter, AL_LOWPASS_GAIN, 0.5f)) }
 void filter_get(long n) { ALfloat v; LOOP(alGetFilterf(filter, AL_LOWPASS_GAIN, &v); sink_f = v) }
 void slot_create_destroy(long n) { ALuint s; LOOP(alGenAuxiliaryEffectSlots(1, &s); alDeleteAuxiliaryEffectSlots(1, &s)) }

@@ -115,75 +115,27 @@ ZEND_FUNCTION(bare_b)
     RETURN_BOOL(b);
 }
 
-ZEND_FUNCTION(bare_ri)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;
-    FETCH(r);
-    RETURN_TRUE;
-}
+/* ($r, $i), fetched, then the result: get gain, get position, a device's string and the like. */
+#define BARE_RI(name, result)                                      \
+    ZEND_FUNCTION(name)                                            \
+    {                                                              \
+        zval *r;                                                   \
+        zend_long i;                                               \
+        ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;        \
+        FETCH(r);                                                  \
+        result;                                                    \
+    }
+BARE_RI(bare_ri, RETURN_TRUE)
+BARE_RI(bare_ri_float, RETURN_DOUBLE((double) i))
+BARE_RI(bare_ri_long, RETURN_LONG(i))
+BARE_RI(bare_ri_array, doubles(return_value))
+BARE_RI(bare_ri_string, copied_string(return_value))
 
-/* bare_ri_float($r, $i): get gain. */
-ZEND_FUNCTION(bare_ri_float)
+static void handles(zval *out, zval *r)
 {
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;
-    FETCH(r);
-    RETURN_DOUBLE((double) i);
-}
-
-ZEND_FUNCTION(bare_ri_long)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;
-    FETCH(r);
-    RETURN_LONG(i);
-}
-
-/* bare_ri_array($r, $i): get position, an array of floats. */
-ZEND_FUNCTION(bare_ri_array)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;
-    FETCH(r);
-    doubles(return_value);
-}
-
-ZEND_FUNCTION(bare_ri_string)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE(r) Z_PARAM_LONG(i) END;
-    FETCH(r);
-    copied_string(return_value);
-}
-
-/* bare_ri_bytes($r, ?$i): a string the library would fill (renders, reads). */
-ZEND_FUNCTION(bare_ri_bytes)
-{
-    zval *r;
-    zend_long i = 0;
-    bool none = true;
-    ARGS(1, 2) Z_PARAM_RESOURCE(r) Z_PARAM_OPTIONAL Z_PARAM_LONG_OR_NULL(i, none) END;
-    FETCH(r);
-    allocated_string(return_value);
-}
-
-/* bare_ri_handles($r, ?$i): an array of handles (unqueue). */
-ZEND_FUNCTION(bare_ri_handles)
-{
-    zval *r;
-    zend_long i = 0;
-    bool none = true;
-    ARGS(1, 2) Z_PARAM_RESOURCE(r) Z_PARAM_OPTIONAL Z_PARAM_LONG_OR_NULL(i, none) END;
-    FETCH(r);
-    array_init_size(return_value, (uint32_t) shape_count);
-    zend_hash_real_init_packed(Z_ARRVAL_P(return_value));
-    ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(return_value)) {
+    array_init_size(out, (uint32_t) shape_count);
+    zend_hash_real_init_packed(Z_ARRVAL_P(out));
+    ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(out)) {
         for (zend_long k = 0; k < shape_count; k++) {
             Z_ADDREF_P(r);
             ZEND_HASH_FILL_SET(r);
@@ -191,6 +143,20 @@ ZEND_FUNCTION(bare_ri_handles)
         }
     } ZEND_HASH_FILL_END();
 }
+
+/* ($r, ?$i): a string the library would fill (renders, reads), an array of handles (unqueue). */
+#define BARE_R_OPTIONAL_I(name, result)                                                         \
+    ZEND_FUNCTION(name)                                                                         \
+    {                                                                                           \
+        zval *r;                                                                                \
+        zend_long i = 0;                                                                        \
+        bool none = true;                                                                       \
+        ARGS(1, 2) Z_PARAM_RESOURCE(r) Z_PARAM_OPTIONAL Z_PARAM_LONG_OR_NULL(i, none) END;      \
+        FETCH(r);                                                                               \
+        result;                                                                                 \
+    }
+BARE_R_OPTIONAL_I(bare_ri_bytes, allocated_string(return_value))
+BARE_R_OPTIONAL_I(bare_ri_handles, handles(return_value, r))
 
 /* bare_riz($r, $i, $value): set gain with a float, set position with an array of 3. */
 ZEND_FUNCTION(bare_riz)
@@ -313,24 +279,18 @@ ZEND_FUNCTION(bare_rp)
     RETURN_BOOL(len > 0);
 }
 
-/* bare_ni_long(?$r, $i): a device's value, or the library's without one. */
-ZEND_FUNCTION(bare_ni_long)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_LONG(i) END;
-    if (r) FETCH(r);
-    RETURN_LONG(i);
-}
-
-ZEND_FUNCTION(bare_ni_string)
-{
-    zval *r;
-    zend_long i;
-    ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_LONG(i) END;
-    if (r) FETCH(r);
-    copied_string(return_value);
-}
+/* (?$r, $i): a device's value, or the library's without one. */
+#define BARE_NI(name, result)                                              \
+    ZEND_FUNCTION(name)                                                    \
+    {                                                                      \
+        zval *r;                                                           \
+        zend_long i;                                                       \
+        ARGS(2, 2) Z_PARAM_RESOURCE_OR_NULL(r) Z_PARAM_LONG(i) END;        \
+        if (r) FETCH(r);                                                   \
+        result;                                                            \
+    }
+BARE_NI(bare_ni_long, RETURN_LONG(i))
+BARE_NI(bare_ni_string, copied_string(return_value))
 
 /* bare_i_string($i, ?$r): a message for a code. */
 ZEND_FUNCTION(bare_i_string)
