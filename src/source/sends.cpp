@@ -62,16 +62,21 @@ Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
     }
     zval *parts[3];
     HashTable *ht = Z_ARRVAL_P(value);
+    if (EXPECTED(HT_IS_PACKED(ht) && ht->nNumUsed >= 3)) {  // a list: its parts stand in place
+        parts[0] = &ht->arPacked[0], parts[1] = &ht->arPacked[1], parts[2] = &ht->arPacked[2];
+    } else {
+        for (zend_ulong i = 0; i < 3; i++) {
+            parts[i] = zend_hash_index_find(ht, i);
+        }
+    }
     for (zend_ulong i = 0; i < 3; i++) {
-        // A list's elements are where they stand: no lookup.
-        parts[i] = HT_IS_PACKED(ht) && i < ht->nNumUsed && Z_TYPE(ht->arPacked[i]) != IS_UNDEF
-                       ? &ht->arPacked[i]
-                       : zend_hash_index_find(ht, i);
-        if (!parts[i]) {
+        if (UNEXPECTED(!parts[i] || Z_ISUNDEF_P(parts[i]))) {
             php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
             return Outcome::warned;
         }
-        ZVAL_DEREF(parts[i]);
+        if (UNEXPECTED(Z_ISREF_P(parts[i]))) {
+            parts[i] = Z_REFVAL_P(parts[i]);
+        }
     }
     out.send = to_int(parts[1]);
     if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {

@@ -41,6 +41,20 @@ $try('a pan vector', fn() => [sondrix_effect_set($e, AL_EAXREVERB_REFLECTIONS_PA
 echo "-- presets\n";
 $try('unknown preset', fn() => sondrix_effect_preset($e, 'CONCERTHALL'));
 $try('a preset', fn() => [sondrix_effect_preset($e, 'castle_smallroom'), sondrix_effect_get($e, AL_EFFECT_TYPE) === AL_EFFECT_EAXREVERB]);
+$try('a preset over another leaves nothing of the first', function () {
+    $over = sondrix_effect_create(AL_EFFECT_EAXREVERB);
+    sondrix_effect_preset($over, 'hangar');
+    sondrix_effect_preset($over, 'castle_smallroom');
+    $fresh = sondrix_effect_create(AL_EFFECT_EAXREVERB);
+    sondrix_effect_preset($fresh, 'castle_smallroom');
+    $differ = [];
+    for ($code = AL_EAXREVERB_DENSITY; $code <= AL_EAXREVERB_DECAY_HFLIMIT; $code++) {
+        if (sondrix_effect_get($over, $code) !== sondrix_effect_get($fresh, $code)) {
+            $differ[] = $code;
+        }
+    }
+    return $differ;
+});
 echo "-- slots\n";
 $try('the effect of a slot only sets', fn() => sondrix_slot_get($slot, AL_EFFECTSLOT_EFFECT));
 $try('a filter as its effect', fn() => sondrix_slot_set($slot, AL_EFFECTSLOT_EFFECT, $f));
@@ -51,6 +65,17 @@ $try('an unknown code', fn() => sondrix_slot_set($slot, AL_GAIN, 1));
 echo "-- sends and the direct filter\n";
 $try('a send not an array', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, $slot));
 $try('a send of two', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 0]));
+$try('a send with a hole', function () use ($s, $slot) {
+    $send = [$slot, 0, null];
+    unset($send[1]);
+    return sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, $send);
+});
+$try('a send in another key order', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [2 => null, 1 => 0, 0 => $slot]));
+$try('a send through references', function () use ($s, $slot) {
+    $number = 0;
+    $to = $slot;
+    return sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [&$to, &$number, null]);
+});
 $try('an effect as the slot', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$e, 0, null]));
 $try('an effect as the filter', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 0, $e]));
 $try('a send the device lacks', fn() => [sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 9, null]), sondrix_error() === AL_INVALID_VALUE]);
@@ -161,6 +186,8 @@ a preset: array(2) {
   [1]=>
   bool(true)
 }
+a preset over another leaves nothing of the first: array(0) {
+}
 -- slots
 the effect of a slot only sets: 
 Warning: sondrix_slot_get(): Invalid property. in %s on line %d
@@ -184,6 +211,11 @@ bool(false)
 a send of two: 
 Warning: sondrix_source_set(): setting[2] not found. in %s on line %d
 bool(false)
+a send with a hole: 
+Warning: sondrix_source_set(): setting[1] not found. in %s on line %d
+bool(false)
+a send in another key order: bool(true)
+a send through references: bool(true)
 an effect as the slot: TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(EffectSlot) resource
 an effect as the filter: TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Filter) resource
 a send the device lacks: array(2) {
