@@ -89,13 +89,11 @@ constexpr TypedKind filter_kind{&le_filter, AL_FILTER_TYPE, "Unsupported filter 
                                 &EfxCalls::filterf, nullptr, &EfxCalls::get_filteri, &EfxCalls::get_filterf,
                                 nullptr};
 
-bool set_type(const TypedKind &kind, Effect *object, ALint type)
+namespace {
+
+// The type given to the library and read back, its parameters already found.
+bool give_type(const TypedKind &kind, Effect *object, ALint type, const TypeParameters *parameters)
 {
-    // A type this module has no parameters for (the vocal morpher, say) is refused too.
-    const TypeParameters *parameters = type_parameters(kind, type);
-    if (!parameters) {
-        return false;
-    }
     ALint now = type - 1;  // what the library reports where it writes nothing: not the type
     const EfxCalls *calls = efx();
     within(object->owner, [&] {
@@ -108,6 +106,15 @@ bool set_type(const TypedKind &kind, Effect *object, ALint type)
     object->type = type;
     object->parameters = parameters;
     return true;
+}
+
+}  // namespace
+
+bool set_type(const TypedKind &kind, Effect *object, ALint type)
+{
+    // A type this module has no parameters for (the vocal morpher, say) is refused too.
+    const TypeParameters *parameters = type_parameters(kind, type);
+    return parameters && give_type(kind, object, type, parameters);
 }
 
 Outcome store_type(const TypedKind &kind, Effect *object, ALint type)
@@ -158,7 +165,7 @@ void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
             RETURN_FALSE;
         }
         object->owner = current;
-        if (!set_type(kind, object, static_cast<ALint>(type))) {
+        if (!give_type(kind, object, static_cast<ALint>(type), parameters)) {
             (efx()->*kind.remove)(1, &object->name);
             efree(object);
             warn(kind.unsupported);
