@@ -16,12 +16,12 @@
  *
  * Run through bench/run --surface [--scale F] [--only TEXT].
  */
-$options = getopt('', ['floor:', 'scale:', 'only:', 'run:', 'n:']);
+$options = getopt('', ['floor:', 'scale:', 'only:', 'run:']);
 $floor_path = $options['floor'] ?? __DIR__ . '/out/surface_floor.so';
 $dir = sys_get_temp_dir() . '/sondrix-surface-' . getmypid();
 
 // label => [module, bare, C function, array?, iterations / n, [bare array count, bare string bytes]]
-// A capital K in a label's shape is filled from the module's own answer at setup.
+// A name in the shape is filled from the module's own answer at setup ($answers).
 $ops = [
     'device_open + device_close' => ['$x = sondrix_device_open(); sondrix_device_close($x);', '$x = bare_create(); bare_close($x);', 'device_open_close', false, 0.1],
     'device_open_loopback + close' => ['$x = sondrix_device_open_loopback(); sondrix_device_close($x);', '$x = bare_create(); bare_close($x);', 'loopback_open_close', false, 0.1],
@@ -99,12 +99,8 @@ $ops = [
 // libraries make back into the module (libsndfile's virtual I/O on PHP streams).
 function library_part(string $file): int
 {
-    $names = [];
-    $name = function (string $ref) use (&$names): string {
-        preg_match('/^\((\d+)\)(?: (.*))?$/', $ref, $m) || $m = [0, $ref, $ref];
-        return isset($m[2]) ? $names[$m[1]] = $m[2] : ($names[$m[1]] ?? '');
-    };
-    // The floor's functions show under libffi, which calls them.
+    // The floor's functions show under libffi, which calls them. The child writes names
+    // uncompressed, so each part reads alone.
     $kind = fn(string $object) => preg_match('/(sondrix|surface_floor)\.so$|libffi\.so/', $object) ? 'ours'
         : (preg_match('/lib(openal|sndfile)\.so/', $object) ? 'lib' : '');
     $total = 0;
@@ -118,9 +114,9 @@ function library_part(string $file): int
             $total += $from === 'ours' && $to === 'lib' ? $cost : ($from === 'lib' && $to === 'ours' ? -$cost : 0);
             $cob = $ob;
         } elseif (str_starts_with($line, 'ob=')) {
-            $ob = $cob = $name(substr($line, 3));
+            $ob = $cob = substr($line, 3);
         } elseif (str_starts_with($line, 'cob=')) {
-            $cob = $name(substr($line, 4));
+            $cob = substr($line, 4);
         } elseif (str_starts_with($line, 'calls=')) {
             $call = true;
         }
@@ -160,16 +156,16 @@ if (!isset($options['run'])) {
         fwrite(STDERR, "bench: the run under callgrind failed:\n" . file_get_contents("$dir/valgrind.log") . $labels);
         exit(1);
     }
-    // Each measured loop's segment follows a mark: [warm-up, n, 2n] for each loop, in order.
-    $per = fn(array $of, int $k) => ($of[$k + 3] - $of[$k + 2]) / $rows['n'][$k / 3];
-    $loop = $per($counts, 0);
+    // Loop k's segments are parts k+1 (warm-up), k+2 (n) and k+3 (2n), after the start-up's.
+    $per = fn(int $k) => ($counts[$k + 3] - $counts[$k + 2]) / $rows['n'][$k / 3];
+    $per_library = fn(int $k) => (library_part($parts[$k + 3]) - library_part($parts[$k + 2])) / $rows['n'][$k / 3];
+    $loop = $per(0);
     printf("empty loop %.1f instructions an iteration\n\n", $loop);
     printf("%-42s %9s %9s %9s %9s %9s %6s %6s %5s\n", 'operation', 'module', 'library', 'bare', 'C', 'C lib', 'X', 'own', 'goal');
     $k = 3;
     foreach ($rows['ops'] as [$label, $array]) {
-        [$m, $bare, $c] = [$per($counts, $k), $per($counts, $k + 3), $per($counts, $k + 6)];
-        $lib = fn(int $at) => [$at + 2 => library_part($parts[$at + 2]), $at + 3 => library_part($parts[$at + 3])];
-        [$m_lib, $c_lib] = [$per($lib($k), $k), $per($lib($k + 6), $k + 6)];
+        [$m, $bare, $c] = [$per($k), $per($k + 3), $per($k + 6)];
+        [$m_lib, $c_lib] = [$per_library($k), $per_library($k + 6)];
         $k += 9;
         $x = ($m - $c - $loop) / max(1e-9, $bare - $loop);
         $own = ($m - $m_lib - $loop) / max(1e-9, $bare - $loop);
@@ -183,7 +179,7 @@ if (!isset($options['run'])) {
     printf("\ninstructions an iteration (callgrind, all threads); C counted inside its own loop; X = (module - C - loop) / (bare - loop);\n"
         . "own = (module - library - loop) / (bare - loop), library: the module's calls into the libraries, read off its own run;\n"
         . "goal 1.25, 1.5 for calls that read or build arrays; PHP %s, %s\n", PHP_VERSION, $rows['library']);
-    if (!getenv("SONDRIX_KEEP")) array_map("unlink", glob("$dir/{,.}*[!.]*", GLOB_BRACE) ?: []);
+    array_map('unlink', glob("$dir/{,.}*[!.]*", GLOB_BRACE) ?: []);
     @rmdir($dir);
     exit(0);
 }

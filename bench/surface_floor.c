@@ -17,7 +17,8 @@ static ALCdevice *device, *spare, *input;
 static ALCcontext *context;
 static ALuint source, buffer, loose, effect, eax, filter, slot, queued_source;
 static SNDFILE *render_file, *read_file, *write_file;
-static const char *wav, *out;
+static const char *wav;
+static char open_path[4096];  /* the file each encoder open makes, apart from the two kept open */
 static short pcm[1 << 16];
 static volatile ALfloat sink_f;
 static volatile ALint sink_i;
@@ -53,7 +54,7 @@ static SNDFILE *open_for_read(const char *path, SF_INFO *info)
 int floor_init(const char *wav_path, const char *out_path)
 {
     wav = wav_path;
-    out = out_path;
+    snprintf(open_path, sizeof open_path, "%s.open.wav", out_path);
     context = alcGetCurrentContext();
     device = alcGetContextsDevice(context);
     spare = alcLoopbackOpenDeviceSOFT(NULL);
@@ -234,6 +235,6 @@ void decoder_info(long n)
          sink_s = strstr(a.name, " ("); sink_s = strstr(b.name, " ("))
 }
 void decoder_seek_read(long n) { LOOP(sf_seek(read_file, 0, SEEK_SET); sf_readf_short(read_file, pcm, 64)) }
-void encoder_open_close(long n) { LOOP(sf_close(open_for_write(out))) }
+void encoder_open_close(long n) { LOOP(sf_close(open_for_write(open_path))) }
 void encoder_write(long n) { LOOP(sf_writef_short(write_file, pcm, 64)) }
 void effect_presets(long n) { LOOP(;) }

@@ -115,7 +115,7 @@ ZEND_FUNCTION(bare_b)
     RETURN_BOOL(b);
 }
 
-/* ($r, $i), fetched, then the result: get gain, get position, a device's string and the like. */
+/* ($r, $i), fetched, then the result: get gain, get position and the like. */
 #define BARE_RI(name, result)                                      \
     ZEND_FUNCTION(name)                                            \
     {                                                              \
@@ -129,7 +129,6 @@ BARE_RI(bare_ri, RETURN_TRUE)
 BARE_RI(bare_ri_float, RETURN_DOUBLE((double) i))
 BARE_RI(bare_ri_long, RETURN_LONG(i))
 BARE_RI(bare_ri_array, doubles(return_value))
-BARE_RI(bare_ri_string, copied_string(return_value))
 
 static void handles(zval *out, zval *r)
 {
@@ -345,7 +344,7 @@ ZEND_FUNCTION(bare_create_ra)
     RETURN_RES(file_handle(NULL));
 }
 
-/* bare_create_zs($file, ...): a decoder ($file, $float) or an encoder ($file, $type, $frequency). */
+/* bare_create_zb($file, $float): a decoder; bare_create_zsi($file, $type, $frequency, ...): an encoder. */
 ZEND_FUNCTION(bare_create_zb)
 {
     zval *z;
@@ -397,7 +396,7 @@ ZEND_END_ARG_INFO()
 #define BARE(name) ZEND_FE(name, arginfo_any)
 static const zend_function_entry bare_functions[] = {
     BARE(bare_shape) BARE(bare_r) BARE(bare_r_long) BARE(bare_r_strings) BARE(bare_r_info) BARE(bare_long)
-    BARE(bare_b) BARE(bare_ri) BARE(bare_ri_float) BARE(bare_ri_long) BARE(bare_ri_array) BARE(bare_ri_string)
+    BARE(bare_b) BARE(bare_ri) BARE(bare_ri_float) BARE(bare_ri_long) BARE(bare_ri_array)
     BARE(bare_ri_bytes) BARE(bare_ri_handles) BARE(bare_riz) BARE(bare_rri) BARE(bare_rs) BARE(bare_rr_variadic)
     BARE(bare_ra) BARE(bare_rzb) BARE(bare_risi) BARE(bare_strings) BARE(bare_p_long) BARE(bare_rp) BARE(bare_ni_long) BARE(bare_ni_string) BARE(bare_i_string)
     BARE(bare_i_float) BARE(bare_i_array) BARE(bare_iz) BARE(bare_create) BARE(bare_create_ra)

@@ -42,7 +42,7 @@ std::atomic<signed char> defer_state{0};
 struct Single {
     void *call;
 };
-Single stringi{}, clock{};
+Single stringi{}, clock{}, enumerate_all{};  // the last has no call: its state is the answer
 std::atomic<signed char> stringi_state{0}, clock_state{0}, enumerate_all_state{0};
 
 }  // namespace
@@ -121,11 +121,9 @@ LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known)
 
 bool enumerate_all_present()
 {
-    if (enumerate_all_state.load(std::memory_order_relaxed) == 0) {
-        bool present = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT");
-        enumerate_all_state.store(present ? 1 : -1, std::memory_order_relaxed);
-    }
-    return enumerate_all_state.load(std::memory_order_relaxed) > 0;
+    return once(enumerate_all, enumerate_all_state, [](Single &) {
+        return alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
+    }) != nullptr;
 }
 
 void warn_unsupported()
