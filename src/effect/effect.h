@@ -62,6 +62,9 @@ bool set_type(const TypedKind &kind, Effect *object, ALint type);
 
 zend_result register_effect_types(int module_number);
 
+// Indexes the reverb presets by name, once at startup.
+void index_presets();
+
 }  // namespace sondrix
 
 #endif

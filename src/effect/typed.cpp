@@ -192,6 +192,7 @@ void filter_dtor(zend_resource *res)
 
 zend_result register_effect_types(int module_number)
 {
+    index_presets();
     if (EffectHandle::register_type(effect_dtor, module_number) == FAILURE) {
         return FAILURE;
     }

@@ -55,6 +55,17 @@ $try('a preset over another leaves nothing of the first', function () {
     }
     return $differ;
 });
+$try('every name made at run time is found; one a letter short, long or off is not', function () use ($e) {
+    $found = $near = 0;
+    foreach (sondrix_effect_presets() as $name) {
+        $built = strtolower(strtoupper($name));  // a new string, its hash not yet known
+        $found += sondrix_effect_preset($e, $built);
+        foreach ([substr($built, 0, -1), "$built\0", "{$built}x", substr_replace($built, '#', -1), "#" . substr($built, 1)] as $miss) {
+            $near += (int) @sondrix_effect_preset($e, $miss);
+        }
+    }
+    return [$found === count(sondrix_effect_presets()), $near];
+});
 echo "-- slots\n";
 $try('the effect of a slot only sets', fn() => sondrix_slot_get($slot, AL_EFFECTSLOT_EFFECT));
 $try('a filter as its effect', fn() => sondrix_slot_set($slot, AL_EFFECTSLOT_EFFECT, $f));
@@ -187,6 +198,12 @@ a preset: array(2) {
   bool(true)
 }
 a preset over another leaves nothing of the first: array(0) {
+}
+every name made at run time is found; one a letter short, long or off is not: array(2) {
+  [0]=>
+  bool(true)
+  [1]=>
+  int(0)
 }
 -- slots
 the effect of a slot only sets: 
