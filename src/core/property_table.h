@@ -105,7 +105,7 @@ public:
         }
     }
 
-    constexpr Property find(zend_long code) const
+    [[gnu::always_inline]] constexpr Property find(zend_long code) const
     {
         for (size_t i = slot(code); used_[i]; i = (i + 1) & mask) {
             if (codes_[i] == code) {

@@ -70,7 +70,7 @@ constexpr PropertyCode source_extension_codes[] = {
 static_assert(decltype(source_properties)::beyond_range(source_extension_codes));
 constexpr SparseTable source_extension_properties{source_extension_codes};
 
-Property find_extension_property(zend_long code)
+[[gnu::always_inline]] inline Property find_extension_property(zend_long code)
 {
     return source_extension_properties.find(code);
 }

@@ -13,7 +13,7 @@ namespace sondrix {
 namespace {
 
 // A filter handle or null, as the name the library takes: 0 for null.
-Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
+[[gnu::always_inline]] inline Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
 {
     Filter *filter;
     Outcome outcome = handle_or_null<FilterHandle>(value, part, filter);
@@ -45,6 +45,9 @@ void make_send_room(Source *source, uint32_t room)
     source->sends_room = room;
 }
 
+// A value that is there and no reference.
+inline bool plain(const zval *part) { return static_cast<uint8_t>(Z_TYPE_P(part) - 1) < IS_REFERENCE - 1; }
+
 // What the parts of a send value are, read in order: the send number converts first, and
 // may run the script's error handler, after which the source is fetched again.
 struct SendParts {
@@ -62,20 +65,18 @@ Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
     }
     zval *parts[3];
     HashTable *ht = Z_ARRVAL_P(value);
-    if (EXPECTED(HT_IS_PACKED(ht) && ht->nNumUsed >= 3)) {  // a list: its parts stand in place
+    // A list of plain values, the usual send: its parts stand in place as they are.
+    if (EXPECTED(HT_IS_PACKED(ht) && ht->nNumUsed >= 3) && EXPECTED(plain(&ht->arPacked[0]) & plain(&ht->arPacked[1]) &
+                                                                     plain(&ht->arPacked[2]))) {
         parts[0] = &ht->arPacked[0], parts[1] = &ht->arPacked[1], parts[2] = &ht->arPacked[2];
     } else {
         for (zend_ulong i = 0; i < 3; i++) {
             parts[i] = zend_hash_index_find(ht, i);
-        }
-    }
-    for (zend_ulong i = 0; i < 3; i++) {
-        if (UNEXPECTED(!parts[i] || Z_ISUNDEF_P(parts[i]))) {
-            php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
-            return Outcome::warned;
-        }
-        if (UNEXPECTED(Z_ISREF_P(parts[i]))) {
-            parts[i] = Z_REFVAL_P(parts[i]);
+            if (UNEXPECTED(!parts[i] || Z_ISUNDEF_P(parts[i]))) {
+                php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
+                return Outcome::warned;
+            }
+            ZVAL_DEREF(parts[i]);
         }
     }
     out.send = to_int(parts[1]);
