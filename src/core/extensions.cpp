@@ -37,8 +37,6 @@ HrtfCalls hrtf{};
 std::atomic<signed char> hrtf_state{0};
 SourceLatencyCalls latency{};
 std::atomic<signed char> latency_state{0};
-DeferCalls deferring{};
-std::atomic<signed char> defer_state{0};
 struct Single {
     void *call;
 };
@@ -90,7 +88,10 @@ const SourceLatencyCalls *source_latency_calls()
     });
 }
 
-const DeferCalls *defer_calls()
+DeferCalls deferring{};
+std::atomic<signed char> defer_state{0};
+
+const DeferCalls *look_up_defer_calls()
 {
     return once(deferring, defer_state, [](DeferCalls &c) {
         c.defer = look_up_al<LPALDEFERUPDATESSOFT>("alDeferUpdatesSOFT");

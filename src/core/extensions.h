@@ -5,6 +5,7 @@
 #define SONDRIX_EXTENSIONS_H
 
 #include "src/core/common.h"
+#include <atomic>
 #include <AL/alext.h>
 
 namespace sondrix {
@@ -32,7 +33,14 @@ struct DeferCalls {  // AL_SOFT_deferred_updates
 
 const LoopbackCalls *loopback_calls();
 const SourceLatencyCalls *source_latency_calls();
-const DeferCalls *defer_calls();
+// Deferring comes twice a frame, so its table, once looked up, is read inline.
+extern DeferCalls deferring;
+extern std::atomic<signed char> defer_state;
+const DeferCalls *look_up_defer_calls();
+inline const DeferCalls *defer_calls()
+{
+    return EXPECTED(defer_state.load(std::memory_order_acquire) > 0) ? &deferring : look_up_defer_calls();
+}
 LPALGETSTRINGISOFT resampler_names();  // AL_SOFT_source_resampler
 // Whether the library's device-less answers list ALC_ENUMERATE_ALL_EXT.
 bool enumerate_all_present();

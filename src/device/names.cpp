@@ -2,34 +2,38 @@
 // error code. Names starting "AL_" are the current context's, the others a device's.
 #include "src/device/device.h"
 #include "src/core/convert.h"
+#include <cstring>
 
 using namespace sondrix;
 
 namespace {
 
-// Case-blind, as the library's own comparison: a locale-aware one costs more than the call.
-bool prefixed(const char *name, const char *prefix)
+// Case-blind, as the library's own comparison (a locale-aware one costs more than the
+// call), in one word: a PHP string's storage is whole words, so the bytes past a short
+// name's end are there to read, and its NUL matches no letter of the prefix.
+template <size_t N>
+bool prefixed(const zend_string *name, const char (&prefix)[N])
 {
-    for (; *prefix; name++, prefix++) {
-        if ((*name | 0x20) != (*prefix | 0x20)) {
-            return false;
-        }
-    }
-    return true;
+    static_assert(N - 1 <= 4, "one 32-bit word");
+    uint32_t word, want = 0;
+    memcpy(&word, ZSTR_VAL(name), 4);
+    memcpy(&want, prefix, N - 1);
+    uint32_t mask = 0;
+    memset(&mask, 0xff, N - 1);
+    return ((word | 0x20202020u) & mask) == ((want | 0x20202020u) & mask);
 }
 
-bool context_name(const char *name) { return prefixed(name, "al_"); }
+bool context_name(const zend_string *name) { return prefixed(name, "al_"); }
 
 }  // namespace
 
 ZEND_FUNCTION(sondrix_extension_present)
 {
     zval *handle;
-    char *name;
-    size_t name_len;
+    zend_string *name;
     ZEND_PARSE_PARAMETERS_START(2, 2)
         Z_PARAM_RESOURCE_OR_NULL(handle)
-        Z_PARAM_PATH(name, name_len)  // a NUL would end the name the library compares
+        Z_PARAM_PATH_STR(name)  // a NUL would end the name the library compares
     ZEND_PARSE_PARAMETERS_END();
     AlcDevice d;
     if (UNEXPECTED(alc_device(handle, d) != Outcome::ok)) {
@@ -37,23 +41,22 @@ ZEND_FUNCTION(sondrix_extension_present)
     }
     if (context_name(name)) {
         use_script_context();
-        RETURN_BOOL(current_context() && alIsExtensionPresent(name));
+        RETURN_BOOL(current_context() && alIsExtensionPresent(ZSTR_VAL(name)));
     }
-    RETURN_BOOL(alcIsExtensionPresent(d.al, name));
+    RETURN_BOOL(alcIsExtensionPresent(d.al, ZSTR_VAL(name)));
 }
 
 ZEND_FUNCTION(sondrix_enum_value)
 {
-    char *name;
-    size_t name_len;
+    zend_string *name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_PATH(name, name_len)
+        Z_PARAM_PATH_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     if (prefixed(name, "alc_")) {
-        RETURN_LONG(alcGetEnumValue(nullptr, name));
+        RETURN_LONG(alcGetEnumValue(nullptr, ZSTR_VAL(name)));
     }
     use_script_context();
-    RETURN_LONG(alGetEnumValue(name));
+    RETURN_LONG(alGetEnumValue(ZSTR_VAL(name)));
 }
 
 // AL and ALC codes share values (0xA001 is a bad name and a bad device), so the
