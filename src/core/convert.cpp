@@ -55,24 +55,11 @@ Outcome read_float_vector(HashTable *array, uint32_t n, ALfloat *out)
     return read_vector<ALfloat, IS_DOUBLE, to_float, take_double>(array, n, out);
 }
 
-Outcome int_vector_value(zval *value, uint32_t n, ALint *out, bool &pure)
+Outcome int_vector_value(zval *value, uint32_t n, ALint *out)
 {
-    pure = false;
     if (UNEXPECTED(Z_TYPE_P(value) != IS_ARRAY)) {
         warn("Non array setting passed for array property.");
         return Outcome::warned;
-    }
-    const HashTable *ht = Z_ARRVAL_P(value);
-    if (HT_IS_PACKED(ht) && ht->nNumUsed >= n) {
-        uint32_t i = 0;
-        while (i < n && Z_TYPE(ht->arPacked[i]) == IS_LONG) {
-            out[i] = take_long(&ht->arPacked[i]);
-            i++;
-        }
-        if (i == n) {
-            pure = true;
-            return Outcome::ok;
-        }
     }
     return read_vector<ALint, IS_LONG, to_int, take_long>(Z_ARRVAL_P(value), n, out);
 }

@@ -53,32 +53,67 @@ Outcome read_float_vector(HashTable *array, uint32_t n, ALfloat *out);
 // array property." otherwise), read by read_float_vector.
 Outcome vector_value(zval *value, uint32_t n, ALfloat *out);
 
-// The same, first trying the common case inline: a packed array whose first n elements
-// are floats, read directly. pure tells whether it was that case, where no conversion ran
-// and so no script code.
-inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
+// The first N elements of a packed array, when each is of the wanted type already (the
+// floats of a vector, the ints of a pair), read unrolled; false, and nothing promised of
+// out, for any other.
+template <uint32_t N, zend_uchar Type, typename T>
+[[gnu::always_inline]] inline bool read_plain(const zval *p, T *out)
+{
+    bool all = true;
+#pragma GCC unroll 8
+    for (uint32_t i = 0; i < N; i++) {
+        all &= Z_TYPE(p[i]) == Type;
+    }
+    if (UNEXPECTED(!all)) {
+        return false;
+    }
+#pragma GCC unroll 8
+    for (uint32_t i = 0; i < N; i++) {
+        if constexpr (Type == IS_DOUBLE) {
+            out[i] = static_cast<ALfloat>(Z_DVAL(p[i]));
+        } else {
+            out[i] = saturated(Z_LVAL(p[i]));
+        }
+    }
+    return true;
+}
+
+// The packed array of a vector value with at least n elements, or null.
+inline const zval *packed_elements(const zval *value, uint32_t n)
 {
     if (EXPECTED(Z_TYPE_P(value) == IS_ARRAY)) {
         const HashTable *ht = Z_ARRVAL_P(value);
         if (EXPECTED(HT_IS_PACKED(ht)) && EXPECTED(ht->nNumUsed >= n)) {
-            const zval *p = ht->arPacked;
-            uint32_t i = 0;
-            while (i < n && EXPECTED(Z_TYPE(p[i]) == IS_DOUBLE)) {
-                out[i] = static_cast<ALfloat>(Z_DVAL(p[i]));
-                i++;
-            }
-            if (EXPECTED(i == n)) {
-                pure = true;
-                return Outcome::ok;
-            }
+            return ht->arPacked;
         }
     }
-    pure = false;
-    return vector_value(value, n, out);
+    return nullptr;
 }
 
-// The same for an array of ints: read by to_int, pure where every element is an int.
-Outcome int_vector_value(zval *value, uint32_t n, ALint *out, bool &pure);
+// The same, first trying the common case inline: a packed array whose first n elements
+// are floats, read directly. pure tells whether it was that case, where no conversion ran
+// and so no script code. The library's vectors have 3, 6 or 2 floats, each read
+// unrolled; any other count takes the general path.
+[[gnu::always_inline]] inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
+{
+    const zval *p = packed_elements(value, n);
+    pure = p && (n == 3   ? read_plain<3, IS_DOUBLE>(p, out)
+                 : n == 6 ? read_plain<6, IS_DOUBLE>(p, out)
+                 : n == 2 && read_plain<2, IS_DOUBLE>(p, out));
+    return EXPECTED(pure) ? Outcome::ok : vector_value(value, n, out);
+}
+
+// The same for an array of ints, read by to_int ("Non array setting passed for array
+// property." for another value): pure where every element is an int. The pairs of ints
+// (loop points) are read inline.
+Outcome int_vector_value(zval *value, uint32_t n, ALint *out);
+
+[[gnu::always_inline]] inline Outcome int_vector_value(zval *value, uint32_t n, ALint *out, bool &pure)
+{
+    const zval *p = packed_elements(value, n);
+    pure = p && n == 2 && read_plain<2, IS_LONG>(p, out);
+    return EXPECTED(pure) ? Outcome::ok : int_vector_value(value, n, out);
+}
 
 // A string the library answers with: "" where it gives NULL (outputs start at zero).
 inline void return_library_string(zval *return_value, const char *s)

@@ -60,6 +60,17 @@ mark('the listener orientation needs six');
 var_dump(sondrix_listener_set(AL_ORIENTATION, [0, 0, -1]));
 var_dump(sondrix_listener_set(AL_ORIENTATION, [0, 0, -1, 0, 1]));
 var_dump(sondrix_listener_set(AL_ORIENTATION, [0, 0, -1, 0, 1, 0, 99]));
+mark('an int among floats, at each place of six, is converted, not read as a float');
+for ($i = 0; $i < 6; $i++) {
+    $facing = [0.5, 0.5, 0.5, 0.5, 0.5, 0.5];
+    $facing[$i] = 2;
+    sondrix_listener_set(AL_ORIENTATION, $facing);
+}
+mark('a pair of ints, a float among them, one beyond the int range');
+$b = sondrix_buffer_create();
+sondrix_buffer_set($b, AL_LOOP_POINTS_SOFT, [0, 2.0]);
+sondrix_buffer_set($b, AL_LOOP_POINTS_SOFT, [1.0, 2]);
+sondrix_buffer_set($b, AL_LOOP_POINTS_SOFT, [0, PHP_INT_MAX]);
 mark('end');
 ?>
 --EXPECTF--
@@ -152,6 +163,18 @@ Warning: sondrix_listener_set(): setting[5] not found. in %s on line %d
 bool(false)
 alListenerfv(AL_ORIENTATION, [0, 0, -1, 0, 1, 0])
 bool(true)
+-- an int among floats, at each place of six, is converted, not read as a float
+alListenerfv(AL_ORIENTATION, [2, 0.5, 0.5, 0.5, 0.5, 0.5])
+alListenerfv(AL_ORIENTATION, [0.5, 2, 0.5, 0.5, 0.5, 0.5])
+alListenerfv(AL_ORIENTATION, [0.5, 0.5, 2, 0.5, 0.5, 0.5])
+alListenerfv(AL_ORIENTATION, [0.5, 0.5, 0.5, 2, 0.5, 0.5])
+alListenerfv(AL_ORIENTATION, [0.5, 0.5, 0.5, 0.5, 2, 0.5])
+alListenerfv(AL_ORIENTATION, [0.5, 0.5, 0.5, 0.5, 0.5, 2])
+-- a pair of ints, a float among them, one beyond the int range
+alGenBuffers(1) = [1]
+alBufferiv(1, 8213, [0, 2])
+alBufferiv(1, 8213, [1, 2])
+alBufferiv(1, 8213, [0, 2147483647])
 -- end
 alDeleteSources(1, [1])
 alcDestroyContext(C1)

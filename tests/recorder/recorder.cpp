@@ -760,4 +760,87 @@ AL_API void AL_APIENTRY alSource3i(ALuint source, ALenum param, ALint a, ALint b
     real_alSource3i(source, param, a, b, c);
 }
 
+// The rest of what the module calls, recorded the same way, so that no call of it leaves
+// the stand-in unresolved.
+AL_API void AL_APIENTRY alBufferi(ALuint buffer, ALenum param, ALint value)
+{
+    REAL(alBufferi);
+    LOCALS;
+    say("alBufferi(%u, %s, %d)", buffer, E(param), value);
+    real_alBufferi(buffer, param, value);
+}
+
+AL_API void AL_APIENTRY alBufferf(ALuint buffer, ALenum param, ALfloat value)
+{
+    REAL(alBufferf);
+    LOCALS;
+    say("alBufferf(%u, %s, %.9g)", buffer, E(param), value);
+    real_alBufferf(buffer, param, value);
+}
+
+AL_API void AL_APIENTRY alBufferiv(ALuint buffer, ALenum param, const ALint *values)
+{
+    REAL(alBufferiv);
+    LOCALS;
+    say("alBufferiv(%u, %s, [%d, %d])", buffer, E(param), values[0], values[1]);
+    real_alBufferiv(buffer, param, values);
+}
+
+AL_API void AL_APIENTRY alGetBufferf(ALuint buffer, ALenum param, ALfloat *value)
+{
+    REAL(alGetBufferf);
+    LOCALS;
+    real_alGetBufferf(buffer, param, value);
+    say("alGetBufferf(%u, %s) = %.9g", buffer, E(param), *value);
+}
+
+AL_API void AL_APIENTRY alGetBufferiv(ALuint buffer, ALenum param, ALint *values)
+{
+    REAL(alGetBufferiv);
+    LOCALS;
+    real_alGetBufferiv(buffer, param, values);
+    say("alGetBufferiv(%u, %s) = [%d, %d]", buffer, E(param), values[0], values[1]);
+}
+
+AL_API void AL_APIENTRY alListeneri(ALenum param, ALint value)
+{
+    REAL(alListeneri);
+    LOCALS;
+    say("alListeneri(%s, %d)", E(param), value);
+    real_alListeneri(param, value);
+}
+
+AL_API void AL_APIENTRY alGetListeneri(ALenum param, ALint *value)
+{
+    REAL(alGetListeneri);
+    LOCALS;
+    real_alGetListeneri(param, value);
+    say("alGetListeneri(%s) = %d", E(param), *value);
+}
+
+AL_API ALboolean AL_APIENTRY alIsExtensionPresent(const ALchar *name)
+{
+    REAL(alIsExtensionPresent);
+    ALboolean present = real_alIsExtensionPresent(name);
+    say("alIsExtensionPresent(%s) = %d", name, present);
+    return present;
+}
+
+AL_API ALenum AL_APIENTRY alGetEnumValue(const ALchar *name)
+{
+    REAL(alGetEnumValue);
+    ALenum value = real_alGetEnumValue(name);
+    say("alGetEnumValue(%s) = 0x%x", name, value);
+    return value;
+}
+
+ALC_API ALCenum ALC_APIENTRY alcGetEnumValue(ALCdevice *device, const ALCchar *name)
+{
+    REAL(alcGetEnumValue);
+    LOCALS;
+    ALCenum value = real_alcGetEnumValue(device, name);
+    say("alcGetEnumValue(%s, %s) = 0x%x", D(device), name, value);
+    return value;
+}
+
 }  // extern "C"
