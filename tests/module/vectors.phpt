@@ -176,6 +176,7 @@ alBufferiv(1, 8213, [0, 2])
 alBufferiv(1, 8213, [1, 2])
 alBufferiv(1, 8213, [0, 2147483647])
 -- end
+alDeleteBuffers(1, [1])
 alDeleteSources(1, [1])
 alcDestroyContext(C1)
 alcCloseDevice(D1)
