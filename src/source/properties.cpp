@@ -45,11 +45,8 @@ constexpr PropertyTable<AL_SOURCE_RELATIVE, AL_DIRECT_CHANNELS_SOFT> source_prop
     {AL_DIRECT_CHANNELS_SOFT, K::integer},
 };
 
-// Codes of extensions, far from the others.
-constexpr PropertyCode source_extension_codes[] = {
-    {AL_SOURCE_RESAMPLER_SOFT, K::integer},
-    {AL_SOURCE_SPATIALIZE_SOFT, K::integer},
-    {AL_DISTANCE_MODEL, K::integer},  // used where AL_SOURCE_DISTANCE_MODEL is enabled
+// The effects extension's codes, dense again: the direct filter and the sends among them.
+constexpr PropertyTable<AL_DIRECT_FILTER, AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO> source_efx_properties{
     {AL_DIRECT_FILTER, K::none, 1, write_only, direct_filter},
     {AL_AUXILIARY_SEND_FILTER, K::none, 1, write_only, send},
     {AL_AIR_ABSORPTION_FACTOR, K::floating},
@@ -58,6 +55,13 @@ constexpr PropertyCode source_extension_codes[] = {
     {AL_DIRECT_FILTER_GAINHF_AUTO, K::integer},
     {AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, K::integer},
     {AL_AUXILIARY_SEND_FILTER_GAINHF_AUTO, K::integer},
+};
+
+// The other extensions' codes, far from the others.
+constexpr PropertyCode source_extension_codes[] = {
+    {AL_SOURCE_RESAMPLER_SOFT, K::integer},
+    {AL_SOURCE_SPATIALIZE_SOFT, K::integer},
+    {AL_DISTANCE_MODEL, K::integer},  // used where AL_SOURCE_DISTANCE_MODEL is enabled
     // The offset with the latency, unrounded: seconds as doubles, or the 32.32 fixed-point
     // sample offset with nanoseconds.
     {AL_SEC_OFFSET_LATENCY_SOFT, K::doubles, 2, read_only},
@@ -67,12 +71,13 @@ constexpr PropertyCode source_extension_codes[] = {
     {AL_SEC_LENGTH_SOFT, K::floating, 1, read_only},
 };
 
-static_assert(decltype(source_properties)::beyond_range(source_extension_codes));
+static_assert(decltype(source_properties)::beyond_range(source_extension_codes) &&
+              decltype(source_efx_properties)::beyond_range(source_extension_codes));
 constexpr SparseTable source_extension_properties{source_extension_codes};
 
 [[gnu::always_inline]] inline Property find_extension_property(zend_long code)
 {
-    return source_extension_properties.find(code);
+    return source_efx_properties.find(code, [](zend_long c) { return source_extension_properties.find(c); });
 }
 
 // Attaches a buffer, or with null detaches what the source holds, and holds what the

@@ -1,17 +1,140 @@
 // A source's sends to effect slots and its direct filter: the values are handles of the
-// effect room, checked against the source's owner; a send holds its slot.
+// effect room, checked against the source's owner. The library keeps one slot per send,
+// up to the device's ALC_MAX_AUXILIARY_SENDS; the source holds each slot it sends to, so
+// a slot lives while a send uses it. The setters are inline in the setter of a source's
+// properties, whose frame they share.
 #ifndef SONDRIX_SENDS_H
 #define SONDRIX_SENDS_H
 
 #include "src/source/source.h"
+#include "src/effect/effect.h"
+#include "src/effect/slot.h"
+#include "src/core/convert.h"
+#include <AL/efx.h>
 
 namespace sondrix {
 
-// AL_DIRECT_FILTER: a filter handle, copied by the library, or null.
-void set_direct_filter(Source *source, ALenum code, zval *value, zval *return_value);
+namespace send_parts {
 
+// A filter handle or null, as the name the library takes: 0 for null.
+[[gnu::always_inline]] inline Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
+{
+    Filter *filter;
+    Outcome outcome = handle_or_null<FilterHandle>(value, part, filter);
+    if (outcome != Outcome::ok) {
+        return outcome;
+    }
+    if (filter && reachable(source->owner) && filter->owner != source->owner->device) {
+        warn("Filter belongs to another device.");
+        return Outcome::warned;
+    }
+    name = filter ? static_cast<ALint>(filter->name) : 0;
+    return Outcome::ok;
+}
+
+// A value that is there and no reference.
+inline bool plain(const zval *part) { return static_cast<uint8_t>(Z_TYPE_P(part) - 1) < IS_REFERENCE - 1; }
+
+// What the parts of a send value are, read in order: the send number converts first, and
+// may run the script's error handler, after which the source is fetched again.
+struct SendParts {
+    zval *slot_zv;
+    Slot *slot;
+    ALint send;
+    ALint filter;
+};
+
+[[gnu::always_inline]] inline Outcome read_send(Source *&source, zval *handle, zval *value, SendParts &out)
+{
+    if (Z_TYPE_P(value) != IS_ARRAY) {
+        warn("Non array setting passed for array property.");
+        return Outcome::warned;
+    }
+    zval *parts[3];
+    HashTable *ht = Z_ARRVAL_P(value);
+    // A list of plain values, the usual send: its parts stand in place as they are.
+    if (EXPECTED(HT_IS_PACKED(ht) && ht->nNumUsed >= 3) && EXPECTED(plain(&ht->arPacked[0]) & plain(&ht->arPacked[1]) &
+                                                                     plain(&ht->arPacked[2]))) {
+        parts[0] = &ht->arPacked[0], parts[1] = &ht->arPacked[1], parts[2] = &ht->arPacked[2];
+    } else {
+        for (zend_ulong i = 0; i < 3; i++) {
+            parts[i] = zend_hash_index_find(ht, i);
+            if (UNEXPECTED(!parts[i] || Z_ISUNDEF_P(parts[i]))) {
+                php_error_docref(nullptr, E_WARNING, "setting[" ZEND_LONG_FMT "] not found.", static_cast<zend_long>(i));
+                return Outcome::warned;
+            }
+            ZVAL_DEREF(parts[i]);
+        }
+    }
+    out.send = to_int(parts[1]);
+    if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
+        return Outcome::threw;
+    }
+    out.slot_zv = parts[0];
+    Outcome outcome = handle_or_null<SlotHandle>(parts[0], "[0] ", out.slot);
+    if (outcome == Outcome::ok) {
+        outcome = filter_value(parts[2], "[2] ", source, out.filter);
+    }
+    return outcome;
+}
+
+}  // namespace send_parts
+
+// Makes room for every send the device has, and puts the source among its context's
+// senders.
+void make_send_room(Source *source, uint32_t room);
+
+// AL_DIRECT_FILTER: a filter handle, copied by the library, or null.
 // AL_AUXILIARY_SEND_FILTER: [slot or null, send number, filter or null].
-void set_send(Source *source, zval *handle, zval *value, zval *return_value);
+[[gnu::always_inline]] inline void set_direct_filter(Source *source, ALenum code, zval *value, zval *return_value)
+{
+    ALint filter;
+    Outcome outcome = send_parts::filter_value(value, "", source, filter);
+    if (outcome != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(outcome);
+    }
+    within(source->owner, [&] { alSourcei(source->name, code, filter); });
+    RETURN_TRUE;
+}
+
+[[gnu::always_inline]] inline void set_send(Source *source, zval *handle, zval *value, zval *return_value)
+{
+    send_parts::SendParts parts;
+    Outcome outcome = send_parts::read_send(source, handle, value, parts);
+    if (outcome != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(outcome);
+    }
+    if (!reachable(source->owner)) {
+        RETURN_TRUE;  // gone with its context
+    }
+    Slot *slot = parts.slot;
+    if (slot && slot->owner != source->owner) {
+        warn("Effect slot belongs to another context.");
+        RETURN_FALSE;
+    }
+    ALCint sends = static_cast<Device *>(source->owner->device)->sends;
+    within(source->owner, [&] {
+        alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
+                   parts.filter);
+    });
+    // A send the device does not have: the library refused it, and nothing is held.
+    if (parts.send < 0 || parts.send >= sends) {
+        RETURN_TRUE;
+    }
+    if (static_cast<uint32_t>(parts.send) >= source->sends_room) {
+        make_send_room(source, static_cast<uint32_t>(sends));
+    }
+    Held old = source->sends[parts.send];
+    zend_resource *now = slot ? Z_RES_P(parts.slot_zv) : nullptr;
+    if (old.res == now) {
+        RETURN_TRUE;  // the same slot again: its hold stays as it is
+    }
+    source->sends[parts.send] = now ? take_hold(now) : Held{};
+    if (old.res) {
+        let_go(old);
+    }
+    RETURN_TRUE;
+}
 
 // The slots it sends to, taken off it, leaving it no sends.
 HeldList take_sends(Source *source);
