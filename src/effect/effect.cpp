@@ -14,7 +14,7 @@ ZEND_FUNCTION(sondrix_effect_create)
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG(type)
     ZEND_PARSE_PARAMETERS_END();
-    typed_create(effect_kind, type, return_value);
+    typed_create<effect_kind>(type, return_value);
 }
 
 ZEND_FUNCTION(sondrix_effect_set)

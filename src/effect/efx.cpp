@@ -42,7 +42,7 @@ const EfxCalls *efx_look_up()
     return efx_state.load(std::memory_order_acquire) > 0 ? &efx_table : nullptr;
 }
 
-bool efx_on(DeviceOwner *device)
+bool efx_asked(DeviceOwner *device)
 {
     return efx() && device_has(device->al, "ALC_EXT_EFX", &device->efx);
 }

@@ -45,8 +45,10 @@ inline const EfxCalls *efx()
     return EXPECTED(efx_state.load(std::memory_order_acquire) > 0) ? &efx_table : efx_look_up();
 }
 
-// Whether the device offers the extension, asked of the library once a device.
-bool efx_on(DeviceOwner *device);
+// Whether the device offers the extension, asked of the library once a device; known
+// inline after.
+bool efx_asked(DeviceOwner *device);
+inline bool efx_on(DeviceOwner *device) { return EXPECTED(device->efx > 0) || efx_asked(device); }
 
 }  // namespace sondrix
 

@@ -10,7 +10,7 @@ ZEND_FUNCTION(sondrix_filter_create)
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG(type)
     ZEND_PARSE_PARAMETERS_END();
-    typed_create(filter_kind, type, return_value);
+    typed_create<filter_kind>(type, return_value);
 }
 
 ZEND_FUNCTION(sondrix_filter_set)

@@ -92,7 +92,7 @@ constexpr TypedKind filter_kind{&le_filter, AL_FILTER_TYPE, "Unsupported filter 
 namespace {
 
 // The type given to the library and read back, its parameters already found.
-bool give_type(const TypedKind &kind, Effect *object, ALint type, const TypeParameters *parameters)
+[[gnu::always_inline]] inline bool give_type(const TypedKind &kind, Effect *object, ALint type, const TypeParameters *parameters)
 {
     ALint now = type - 1;  // what the library reports where it writes nothing: not the type
     const EfxCalls *calls = efx();
@@ -141,7 +141,8 @@ Outcome store_type(const TypedKind &kind, Effect *object, ALint type)
     return Outcome::ok;
 }
 
-void typed_create(const TypedKind &kind, zend_long type, zval *return_value)
+template <const TypedKind &kind>
+void typed_create(zend_long type, zval *return_value)
 {
     const TypeParameters *parameters = type_parameters(kind, type);
     if (!parameters) {
@@ -198,5 +199,8 @@ zend_result register_effect_types(int module_number)
     }
     return FilterHandle::register_type(filter_dtor, module_number);
 }
+
+template void typed_create<effect_kind>(zend_long type, zval *return_value);
+template void typed_create<filter_kind>(zend_long type, zval *return_value);
 
 }  // namespace sondrix

@@ -8,8 +8,9 @@
 
 namespace sondrix {
 
-// Makes an object of the kind and type, or warns.
-void typed_create(const TypedKind &kind, zend_long type, zval *return_value);
+// Makes an object of the kind and type, or warns; one copy a kind, its calls known.
+template <const TypedKind &kind>
+void typed_create(zend_long type, zval *return_value);
 
 // AL_EFFECT_TYPE and AL_FILTER_TYPE: refused where the library does not render the type.
 Outcome store_type(const TypedKind &kind, Effect *object, ALint type);
