@@ -61,11 +61,6 @@ struct BufferProperties {
     static void geti(Buffer *b, ALenum code, ALint *v) { alGetBufferi(b->name, code, v); }
     static void setiv(Buffer *b, ALenum code, const ALint *v) { alBufferiv(b->name, code, v); }
     static void getiv(Buffer *b, ALenum code, ALint *v) { alGetBufferiv(b->name, code, v); }
-    template <PropertyType T>
-    [[gnu::always_inline]] static Outcome store(Buffer *b, ALenum code, const PropertyValue &v)
-    {
-        return stored<BufferProperties, T>(b, code, v);
-    }
     // A code the getter does not know gives false without a warning, as it always has.
     static void refused() {}
     // The alignment that the library took is kept, so that the whole-block check of the

@@ -7,7 +7,7 @@
 //   find(record, code)                         its table
 //   reach(record, call) -> Outcome             within() its owner
 //   geti/getf/getfv(record, code, out)         the library's getters
-//   store<type>(record, code, value)           the setters, through stored<Kind, type>() or its own
+//   store<type>(record, code, value)           where it has setters of its own; else stored<Kind, type>()
 //   special(record, handle, code, property, value, return_value)   codes with a handler
 // and where it has codes of the wider types:
 //   getiv/setiv (arrays of ints), getdv, geti64v (read-only), wide_present() whether the
@@ -71,6 +71,11 @@ template <class Kind>
 inline constexpr bool has_wide<Kind, std::void_t<decltype(&Kind::getdv)>> = true;
 
 template <class Kind, class = void>
+inline constexpr bool has_store = false;
+template <class Kind>
+inline constexpr bool has_store<Kind, std::void_t<decltype(&Kind::template store<PropertyType::integer>)>> = true;
+
+template <class Kind, class = void>
 inline constexpr bool has_refused = false;
 template <class Kind>
 inline constexpr bool has_refused<Kind, std::void_t<decltype(&Kind::refused)>> = true;
@@ -120,7 +125,13 @@ template <class Kind, PropertyType T>
             }
         }
     }
-    if (UNEXPECTED((Kind::template store<T>(record, static_cast<ALenum>(code), converted)) != Outcome::ok)) {
+    Outcome stored_outcome;
+    if constexpr (has_store<Kind>) {
+        stored_outcome = Kind::template store<T>(record, static_cast<ALenum>(code), converted);
+    } else {
+        stored_outcome = stored<Kind, T>(record, static_cast<ALenum>(code), converted);
+    }
+    if (UNEXPECTED(stored_outcome != Outcome::ok)) {
         RETURN_FALSE;  // after the store's warning
     }
     RETURN_TRUE;

@@ -73,7 +73,7 @@ template <size_t N>
 // A preset as an EAX reverb where the library renders one, else as a standard reverb.
 void load_preset(Effect *effect, const P &p)
 {
-    const EfxCalls *c = efx();
+    const EfxCalls *c = efx_made();
     ALuint e = effect->name;
     // Already an EAX reverb, it keeps its type: every one of its parameters is set below.
     if (effect->type == AL_EFFECT_EAXREVERB || set_type(effect_kind, effect, AL_EFFECT_EAXREVERB)) {

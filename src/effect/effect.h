@@ -54,7 +54,21 @@ struct TypedKind {
     LPALGETEFFECTFV EfxCalls::*getfv;
 };
 
-extern const TypedKind effect_kind, filter_kind;
+// The types each kind takes, with their parameters (src/effect/typed.cpp).
+inline constexpr size_t effect_type_count = 15, filter_type_count = 3;
+extern const TypeParameters effect_types[effect_type_count], filter_types[filter_type_count];
+
+// Known wherever the kinds' properties are set, so that their calls are.
+inline constexpr TypedKind effect_kind{&le_effect, AL_EFFECT_TYPE, "Unsupported effect type.",
+                                       "Unable to create effect.", effect_types, effect_type_count,
+                                       &EfxCalls::gen_effects, &EfxCalls::delete_effects, &EfxCalls::effecti,
+                                       &EfxCalls::effectf, &EfxCalls::effectfv, &EfxCalls::get_effecti,
+                                       &EfxCalls::get_effectf, &EfxCalls::get_effectfv};
+inline constexpr TypedKind filter_kind{&le_filter, AL_FILTER_TYPE, "Unsupported filter type.",
+                                       "Unable to create filter.", filter_types, filter_type_count,
+                                       &EfxCalls::gen_filters, &EfxCalls::delete_filters, &EfxCalls::filteri,
+                                       &EfxCalls::filterf, nullptr, &EfxCalls::get_filteri,
+                                       &EfxCalls::get_filterf, nullptr};
 
 // Sets the type in the library and reads it back to learn whether it renders it, leaving
 // the script's error state as it was. False when refused; the object is reachable.

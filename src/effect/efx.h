@@ -45,6 +45,9 @@ inline const EfxCalls *efx()
     return EXPECTED(efx_state.load(std::memory_order_acquire) > 0) ? &efx_table : efx_look_up();
 }
 
+// The entry points for an object the library made: they were looked up to make it.
+inline const EfxCalls *efx_made() { return &efx_table; }
+
 // Whether the device offers the extension, asked of the library once a device; known
 // inline after.
 bool efx_asked(DeviceOwner *device);

@@ -83,7 +83,7 @@ void set_slot_effect(Slot *slot, zval *value, zval *return_value)
         RETURN_FALSE;
     }
     ALint name = effect ? static_cast<ALint>(effect->name) : 0;
-    within(slot->owner, [&] { efx()->sloti(slot->name, AL_EFFECTSLOT_EFFECT, name); });
+    within(slot->owner, [&] { efx_made()->sloti(slot->name, AL_EFFECTSLOT_EFFECT, name); });
     RETURN_TRUE;
 }
 
@@ -98,15 +98,10 @@ struct SlotProperties {
     {
         return sondrix::reach(slot->owner, call);
     }
-    static void seti(Slot *s, ALenum code, ALint v) { efx()->sloti(s->name, code, v); }
-    static void setf(Slot *s, ALenum code, ALfloat v) { efx()->slotf(s->name, code, v); }
-    static void geti(Slot *s, ALenum code, ALint *v) { efx()->get_sloti(s->name, code, v); }
-    static void getf(Slot *s, ALenum code, ALfloat *v) { efx()->get_slotf(s->name, code, v); }
-    template <PropertyType T>
-    [[gnu::always_inline]] static Outcome store(Slot *s, ALenum code, const PropertyValue &v)
-    {
-        return stored<SlotProperties, T>(s, code, v);
-    }
+    static void seti(Slot *s, ALenum code, ALint v) { efx_made()->sloti(s->name, code, v); }
+    static void setf(Slot *s, ALenum code, ALfloat v) { efx_made()->slotf(s->name, code, v); }
+    static void geti(Slot *s, ALenum code, ALint *v) { efx_made()->get_sloti(s->name, code, v); }
+    static void getf(Slot *s, ALenum code, ALfloat *v) { efx_made()->get_slotf(s->name, code, v); }
     static void special(Slot *slot, zval *, ALenum, Property, zval *value, zval *return_value)
     {
         set_slot_effect(slot, value, return_value);

@@ -13,8 +13,10 @@ namespace {
 // ALC_EXT_DEDICATED: a source's sound straight to the LFE or the centre channel, at a gain.
 constexpr PropertyCode dedicated_parameters[] = {{AL_DEDICATED_GAIN, PropertyType::floating, 1}};
 
+}  // namespace
+
 #define TYPE(code, table) {code, efx_tables::table, sizeof efx_tables::table / sizeof efx_tables::table[0]}
-constexpr TypeParameters effect_types[] = {
+constexpr TypeParameters effect_types[effect_type_count] = {
     {AL_EFFECT_NULL, nullptr, 0},
     TYPE(AL_EFFECT_REVERB, reverb_parameters),
     TYPE(AL_EFFECT_EAXREVERB, eaxreverb_parameters),
@@ -31,12 +33,16 @@ constexpr TypeParameters effect_types[] = {
     {AL_EFFECT_DEDICATED_LOW_FREQUENCY_EFFECT, dedicated_parameters, 1},
     {AL_EFFECT_DEDICATED_DIALOGUE, dedicated_parameters, 1},
 };
-constexpr TypeParameters filter_types[] = {
+constexpr TypeParameters filter_types[filter_type_count] = {
     TYPE(AL_FILTER_LOWPASS, lowpass_parameters),
     TYPE(AL_FILTER_HIGHPASS, highpass_parameters),
     TYPE(AL_FILTER_BANDPASS, bandpass_parameters),
 };
 #undef TYPE
+// Every row filled: only the null effect has no parameters.
+static_assert(effect_types[effect_type_count - 1].count && filter_types[filter_type_count - 1].count);
+
+namespace {
 
 // The library numbers each type's parameters from 1, and the tables keep that order, so a
 // parameter is found with its code as an index.
@@ -69,7 +75,7 @@ void typed_dtor(zend_resource *res)
 {
     if (auto *object = static_cast<Effect *>(res->ptr)) {
         if (object->owner != &no_device) {  // made by the library, so its calls exist
-            give_back(object->owner, efx()->*kind.remove, object->name);
+            give_back(object->owner, efx_made()->*kind.remove, object->name);
         }
         drop(object->owner);
         efree(object);
@@ -78,24 +84,13 @@ void typed_dtor(zend_resource *res)
 
 }  // namespace
 
-constexpr TypedKind effect_kind{&le_effect, AL_EFFECT_TYPE, "Unsupported effect type.", "Unable to create effect.",
-                                effect_types, sizeof effect_types / sizeof effect_types[0],
-                                &EfxCalls::gen_effects, &EfxCalls::delete_effects, &EfxCalls::effecti,
-                                &EfxCalls::effectf, &EfxCalls::effectfv, &EfxCalls::get_effecti,
-                                &EfxCalls::get_effectf, &EfxCalls::get_effectfv};
-constexpr TypedKind filter_kind{&le_filter, AL_FILTER_TYPE, "Unsupported filter type.", "Unable to create filter.",
-                                filter_types, sizeof filter_types / sizeof filter_types[0],
-                                &EfxCalls::gen_filters, &EfxCalls::delete_filters, &EfxCalls::filteri,
-                                &EfxCalls::filterf, nullptr, &EfxCalls::get_filteri, &EfxCalls::get_filterf,
-                                nullptr};
-
 namespace {
 
 // The type given to the library and read back, its parameters already found.
 [[gnu::always_inline]] inline bool give_type(const TypedKind &kind, Effect *object, ALint type, const TypeParameters *parameters)
 {
     ALint now = type - 1;  // what the library reports where it writes nothing: not the type
-    const EfxCalls *calls = efx();
+    const EfxCalls *calls = efx_made();
     within(object->owner, [&] {
         (calls->*kind.seti)(object->name, kind.type_code, type);
         (calls->*kind.geti)(object->name, kind.type_code, &now);

@@ -19,29 +19,29 @@ template <class KindHandle, const TypedKind &kind>
 struct TypedProperties {
     using Record = Effect;
     using Handle = KindHandle;
-    static constexpr uint32_t vector_room = 3;
+    static constexpr uint32_t vector_room = kind.setfv ? 3 : 0;  // filters have no vectors
 
     // The library numbers each type's parameters from 1, and the tables keep that order.
     [[gnu::always_inline]] static Property find(const Effect *object, zend_long code)
     {
-        if (code == kind.type_code) {
-            return PropertyCode{kind.type_code, PropertyType::integer}.property();
-        }
         const TypeParameters *t = object->parameters;
         zend_ulong at = static_cast<zend_ulong>(code) - 1;
-        return t && at < t->count ? t->parameters[at].property() : Property{};
+        if (EXPECTED(t && at < t->count)) {
+            return t->parameters[at].property();
+        }
+        return code == kind.type_code ? PropertyCode{kind.type_code, PropertyType::integer}.property() : Property{};
     }
     template <class Call>
     [[gnu::always_inline]] static Outcome reach(Effect *object, Call &&call)
     {
         return sondrix::reach(object->owner, call);
     }
-    static void seti(Effect *o, ALenum code, ALint v) { (efx()->*kind.seti)(o->name, code, v); }
-    static void setf(Effect *o, ALenum code, ALfloat v) { (efx()->*kind.setf)(o->name, code, v); }
-    static void setfv(Effect *o, ALenum code, const ALfloat *v) { (efx()->*kind.setfv)(o->name, code, v); }
-    static void geti(Effect *o, ALenum code, ALint *v) { (efx()->*kind.geti)(o->name, code, v); }
-    static void getf(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getf)(o->name, code, v); }
-    static void getfv(Effect *o, ALenum code, ALfloat *v) { (efx()->*kind.getfv)(o->name, code, v); }
+    static void seti(Effect *o, ALenum code, ALint v) { (efx_made()->*kind.seti)(o->name, code, v); }
+    static void setf(Effect *o, ALenum code, ALfloat v) { (efx_made()->*kind.setf)(o->name, code, v); }
+    static void setfv(Effect *o, ALenum code, const ALfloat *v) { (efx_made()->*kind.setfv)(o->name, code, v); }
+    static void geti(Effect *o, ALenum code, ALint *v) { (efx_made()->*kind.geti)(o->name, code, v); }
+    static void getf(Effect *o, ALenum code, ALfloat *v) { (efx_made()->*kind.getf)(o->name, code, v); }
+    static void getfv(Effect *o, ALenum code, ALfloat *v) { (efx_made()->*kind.getfv)(o->name, code, v); }
     template <PropertyType T>
     [[gnu::always_inline]] static Outcome store(Effect *object, ALenum code, const PropertyValue &v)
     {

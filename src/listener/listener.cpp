@@ -54,11 +54,6 @@ struct ListenerProperties {
     static void geti(Listener *, ALenum code, ALint *v) { alGetListeneri(code, v); }
     static void getf(Listener *, ALenum code, ALfloat *v) { alGetListenerf(code, v); }
     static void getfv(Listener *, ALenum code, ALfloat *v) { alGetListenerfv(code, v); }
-    template <PropertyType T>
-    [[gnu::always_inline]] static Outcome store(Listener *l, ALenum code, const PropertyValue &v)
-    {
-        return stored<ListenerProperties, T>(l, code, v);
-    }
 };
 
 }  // namespace

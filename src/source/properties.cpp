@@ -157,11 +157,6 @@ struct SourceProperties {
     {
         source_latency_calls()->geti64v(s->name, code, reinterpret_cast<ALint64SOFT *>(v));
     }
-    template <PropertyType T>
-    [[gnu::always_inline]] static Outcome store(Source *s, ALenum code, const PropertyValue &v)
-    {
-        return stored<SourceProperties, T>(s, code, v);
-    }
     static void special(Source *source, zval *handle, ALenum code, Property p, zval *value, zval *return_value)
     {
         switch (p.handler) {
