@@ -118,11 +118,9 @@ void set_buffer(Source *source, zval *value, zval *return_value)
             RETURN_THROWS();
         }
     }
-    if (!reachable(source->owner)) {
-        RETURN_TRUE;  // gone with its context
-    }
-    // The library would take the name as one of this device's buffers.
-    if (buffer && UNEXPECTED(buffer->owner != source->owner->device)) {
+    // The library would take the name as one of this device's buffers. A source gone
+    // with its context reaches nothing, and attach() holds nothing for it.
+    if (buffer && UNEXPECTED(buffer->owner != source->owner->device) && reachable(source->owner)) {
         warn("Buffer belongs to another device.");
         RETURN_FALSE;
     }

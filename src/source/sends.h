@@ -24,7 +24,8 @@ namespace send_parts {
     if (outcome != Outcome::ok) {
         return outcome;
     }
-    if (filter && reachable(source->owner) && filter->owner != source->owner->device) {
+    // Another device's filter matters only where the call can reach the library.
+    if (filter && filter->owner != source->owner->device && reachable(source->owner)) {
         warn("Filter belongs to another device.");
         return Outcome::warned;
     }
@@ -104,19 +105,18 @@ void make_send_room(Source *source, uint32_t room);
     if (outcome != Outcome::ok) {
         SONDRIX_RETURN_FAILED(outcome);
     }
-    if (!reachable(source->owner)) {
-        RETURN_TRUE;  // gone with its context
-    }
     Slot *slot = parts.slot;
-    if (slot && slot->owner != source->owner) {
+    if (slot && slot->owner != source->owner && reachable(source->owner)) {
         warn("Effect slot belongs to another context.");
         RETURN_FALSE;
     }
     ALCint sends = static_cast<Device *>(source->owner->device)->sends;
-    within(source->owner, [&] {
-        alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
-                   parts.filter);
-    });
+    if (!within(source->owner, [&] {
+            alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
+                       parts.filter);
+        })) {
+        RETURN_TRUE;  // gone with its context
+    }
     // A send the device does not have: the library refused it, and nothing is held.
     if (parts.send < 0 || parts.send >= sends) {
         RETURN_TRUE;
