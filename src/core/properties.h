@@ -159,6 +159,12 @@ template <class Kind>
         ZEND_PARSE_PARAMETERS_END();
     }
     Property p = Kind::find(record, code);
+    if constexpr (has_special<Kind>) {
+        if (p.handler) {  // before the types: a handler's code has none
+            Kind::special(record, handle, static_cast<ALenum>(code), p, value, return_value);
+            return;
+        }
+    }
     switch (p.set) {
     case PropertyType::integer:
         convert_and_store<Kind, PropertyType::integer>(record, handle, code, p, value, return_value);
@@ -181,12 +187,6 @@ template <class Kind>
         }
         [[fallthrough]];
     default:
-        if constexpr (has_special<Kind>) {
-            if (p.handler) {
-                Kind::special(record, handle, static_cast<ALenum>(code), p, value, return_value);
-                return;
-            }
-        }
         warn_invalid_property();
         RETURN_FALSE;
     }
