@@ -163,6 +163,8 @@ const efx_tables::Preset *find_preset(zend_string *name)
 
 void sondrix::index_presets()
 {
+    // Anew at each startup, should the engine start the module twice in one process.
+    memset(preset_index, 0, sizeof preset_index);
     for (const efx_tables::Preset &preset : efx_tables::presets) {
         size_t length = strlen(preset.name);
         zend_ulong hash = zend_inline_hash_func(preset.name, length);
