@@ -44,10 +44,13 @@ struct AlcDevice {
     Device *device = nullptr;
 };
 Outcome alc_device_of(zval *handle, AlcDevice &out);
-// An output device's handle, the common case, inline.
+// An output device's handle or null, the common cases, inline (out starts empty).
 inline Outcome alc_device(zval *handle, AlcDevice &out)
 {
-    if (EXPECTED(handle) && EXPECTED(DeviceHandle::is(Z_RES_P(handle)))) {
+    if (!handle) {
+        return Outcome::ok;
+    }
+    if (EXPECTED(DeviceHandle::is(Z_RES_P(handle)))) {
         out.device = static_cast<Device *>(Z_RES_P(handle)->ptr);
         out.al = out.device->al;
         return Outcome::ok;

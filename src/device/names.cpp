@@ -9,21 +9,51 @@ using namespace sondrix;
 namespace {
 
 // Case-blind, as the library's own comparison (a locale-aware one costs more than the
-// call), in one word: a PHP string's storage is whole words, so the bytes past a short
-// name's end are there to read, and its NUL matches no letter of the prefix.
+// call), in one word: the four bytes read are the name's own, or a 3-letter prefix's and
+// the name's NUL. Letters and '_' compare with the 0x20 bit set.
 template <size_t N>
-bool prefixed(const zend_string *name, const char (&prefix)[N])
+constexpr uint32_t folded_word(const char (&prefix)[N])
 {
-    static_assert(N - 1 <= 4, "one 32-bit word");
-    uint32_t word, want = 0;
-    memcpy(&word, ZSTR_VAL(name), 4);
-    memcpy(&want, prefix, N - 1);
-    uint32_t mask = 0;
-    memset(&mask, 0xff, N - 1);
-    return ((word | 0x20202020u) & mask) == ((want | 0x20202020u) & mask);
+    uint32_t word = 0;
+    for (size_t i = 0; i < N - 1; i++) {
+#ifdef WORDS_BIGENDIAN
+        word |= static_cast<uint32_t>(static_cast<uint8_t>(prefix[i] | 0x20)) << (24 - 8 * i);
+#else
+        word |= static_cast<uint32_t>(static_cast<uint8_t>(prefix[i] | 0x20)) << (8 * i);
+#endif
+    }
+    return word;
 }
 
-bool context_name(const zend_string *name) { return prefixed(name, "al_"); }
+template <size_t N>
+constexpr uint32_t prefix_mask()
+{
+    uint32_t mask = 0;
+    for (size_t i = 0; i < N - 1; i++) {
+#ifdef WORDS_BIGENDIAN
+        mask |= uint32_t{0xff} << (24 - 8 * i);
+#else
+        mask |= uint32_t{0xff} << (8 * i);
+#endif
+    }
+    return mask;
+}
+
+template <size_t N>
+[[gnu::always_inline]] inline bool prefixed(const zend_string *name, const char (&prefix)[N])
+{
+    static_assert(N - 1 >= 3 && N - 1 <= 4, "one 32-bit word");
+    if (ZSTR_LEN(name) < N - 1) {
+        return false;
+    }
+    uint32_t word;
+    memcpy(&word, ZSTR_VAL(name), 4);
+    return ((word | 0x20202020u) & prefix_mask<N>()) == folded_word(prefix);
+}
+
+constexpr char context_prefix[] = "al_", device_prefix[] = "alc_";
+
+bool context_name(const zend_string *name) { return prefixed(name, context_prefix); }
 
 }  // namespace
 
@@ -52,7 +82,7 @@ ZEND_FUNCTION(sondrix_enum_value)
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_PATH_STR(name)
     ZEND_PARSE_PARAMETERS_END();
-    if (prefixed(name, "alc_")) {
+    if (prefixed(name, device_prefix)) {
         RETURN_LONG(alcGetEnumValue(nullptr, ZSTR_VAL(name)));
     }
     use_script_context();
