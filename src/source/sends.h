@@ -110,13 +110,13 @@ void make_send_room(Source *source, uint32_t room);
         warn("Effect slot belongs to another context.");
         RETURN_FALSE;
     }
-    ALCint sends = static_cast<Device *>(source->owner->device)->sends;
     if (!within(source->owner, [&] {
             alSource3i(source->name, AL_AUXILIARY_SEND_FILTER, slot ? static_cast<ALint>(slot->name) : 0, parts.send,
                        parts.filter);
         })) {
-        RETURN_TRUE;  // gone with its context
+        RETURN_TRUE;  // gone with its context, or never had one
     }
+    ALCint sends = static_cast<Device *>(source->owner->device)->sends;  // reached: a device's record
     // A send the device does not have: the library refused it, and nothing is held.
     if (parts.send < 0 || parts.send >= sends) {
         RETURN_TRUE;

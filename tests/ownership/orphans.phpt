@@ -19,6 +19,8 @@ function use_source($s, $b): void
         'set float' => fn() => sondrix_source_set($s, AL_GAIN, 0.5),
         'set vector' => fn() => sondrix_source_set($s, AL_POSITION, [1, 2, 3]),
         'set buffer' => fn() => sondrix_source_set($s, AL_BUFFER, $b),
+        'set a send' => fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [null, 0, null]),
+        'set the direct filter' => fn() => sondrix_source_set($s, AL_DIRECT_FILTER, null),
         'get int' => fn() => sondrix_source_get($s, AL_SOURCE_STATE),
         'get float' => fn() => sondrix_source_get($s, AL_GAIN),
         'get vector' => fn() => sondrix_source_get($s, AL_POSITION),
@@ -81,6 +83,8 @@ source set int: true
 source set float: true
 source set vector: true
 source set buffer: true
+source set a send: true
+source set the direct filter: true
 source get int: 0
 source get float: 0.0
 source get vector: [0.0,0.0,0.0]
@@ -104,6 +108,8 @@ source set int: true
 source set float: true
 source set vector: true
 source set buffer: true
+source set a send: true
+source set the direct filter: true
 source get int: 0
 source get float: 0.0
 source get vector: [0.0,0.0,0.0]
@@ -133,6 +139,8 @@ source set int: true
 source set float: true
 source set vector: true
 source set buffer: true
+source set a send: true
+source set the direct filter: true
 source get int: 0
 source get float: 0.0
 source get vector: [0.0,0.0,0.0]
