@@ -90,10 +90,10 @@ inline const zval *packed_elements(const zval *value, uint32_t n)
     return nullptr;
 }
 
-// The same, first trying the common case inline: a packed array whose first n elements
-// are floats, read directly. pure tells whether it was that case, where no conversion ran
-// and so no script code. The library's vectors have 3, 6 or 2 floats, each read
-// unrolled; any other count takes the general path.
+// A vector property's value, first trying the common case inline: a packed array whose
+// first n elements are floats, read directly. pure tells whether it was that case, where
+// no conversion ran and so no script code. The library's vectors have 3, 6 or 2 floats,
+// each read unrolled; any other count takes the general path.
 [[gnu::always_inline]] inline Outcome vector_value(zval *value, uint32_t n, ALfloat *out, bool &pure)
 {
     const zval *p = packed_elements(value, n);

@@ -11,16 +11,22 @@ namespace {
 // Case-blind, as the library's own comparison (a locale-aware one costs more than the
 // call), in one word: the four bytes read are the name's own, or a 3-letter prefix's and
 // the name's NUL. Letters and '_' compare with the 0x20 bit set.
+// Where byte i of a word read from memory lies.
+constexpr unsigned byte_shift(size_t i)
+{
+#ifdef WORDS_BIGENDIAN
+    return static_cast<unsigned>(24 - 8 * i);
+#else
+    return static_cast<unsigned>(8 * i);
+#endif
+}
+
 template <size_t N>
 constexpr uint32_t folded_word(const char (&prefix)[N])
 {
     uint32_t word = 0;
     for (size_t i = 0; i < N - 1; i++) {
-#ifdef WORDS_BIGENDIAN
-        word |= static_cast<uint32_t>(static_cast<uint8_t>(prefix[i] | 0x20)) << (24 - 8 * i);
-#else
-        word |= static_cast<uint32_t>(static_cast<uint8_t>(prefix[i] | 0x20)) << (8 * i);
-#endif
+        word |= static_cast<uint32_t>(static_cast<uint8_t>(prefix[i] | 0x20)) << byte_shift(i);
     }
     return word;
 }
@@ -30,11 +36,7 @@ constexpr uint32_t prefix_mask()
 {
     uint32_t mask = 0;
     for (size_t i = 0; i < N - 1; i++) {
-#ifdef WORDS_BIGENDIAN
-        mask |= uint32_t{0xff} << (24 - 8 * i);
-#else
-        mask |= uint32_t{0xff} << (8 * i);
-#endif
+        mask |= uint32_t{0xff} << byte_shift(i);
     }
     return mask;
 }

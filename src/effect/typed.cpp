@@ -154,7 +154,7 @@ void typed_create(zend_long type, zval *return_value)
     // Without a context the library makes nothing: an orphan of the type asked.
     if (current) {
         use_script_context();
-        (efx()->*kind.gen)(1, &object->name);
+        (efx_made()->*kind.gen)(1, &object->name);  // looked up: the device has the extension
         if (UNEXPECTED(!object->name)) {
             efree(object);
             warn(kind.unable);
@@ -162,7 +162,7 @@ void typed_create(zend_long type, zval *return_value)
         }
         object->owner = current;
         if (!give_type(kind, object, static_cast<ALint>(type), parameters)) {
-            (efx()->*kind.remove)(1, &object->name);
+            (efx_made()->*kind.remove)(1, &object->name);
             efree(object);
             warn(kind.unsupported);
             RETURN_FALSE;
