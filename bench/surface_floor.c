@@ -27,10 +27,11 @@ static const char *volatile sink_s;
 static const ALCint loopback_attributes[] = {ALC_FREQUENCY, 44100, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                              ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
 
-/* As the module writes a file: its header kept up to date after every write. */
+/* As the module writes a WAV: as RF64 that stays WAV below 4 GiB, its header kept up to
+   date after every write. */
 static SNDFILE *open_for_write(const char *path)
 {
-    SF_INFO info = {.samplerate = 44100, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SF_INFO info = {.samplerate = 44100, .channels = 2, .format = SF_FORMAT_RF64 | SF_FORMAT_PCM_16};
     SNDFILE *f = sf_open(path, SFM_WRITE, &info);
     if (f) {
         sf_command(f, SFC_RF64_AUTO_DOWNGRADE, NULL, SF_TRUE);

@@ -201,7 +201,10 @@ ZEND_FUNCTION(sondrix_device_render_to)
         warn("Invalid frame count.");
         RETURN_FALSE;
     }
-    char *chunk = static_cast<char *>(emalloc(static_cast<size_t>(chunk_frames) * device->frame_bytes));
+    // No bigger than the render: a short one stays on the stack, a long one takes its chunk.
+    size_t chunk_bytes = static_cast<size_t>(std::min<zend_long>(frames, chunk_frames)) * device->frame_bytes;
+    alignas(32) char small[4096];
+    char *chunk = chunk_bytes <= sizeof small ? small : static_cast<char *>(emalloc(chunk_bytes));
     bool written = true;
     for (zend_long left = frames; left > 0 && written;) {
         auto count = static_cast<ALCsizei>(std::min<zend_long>(left, chunk_frames));
@@ -212,11 +215,15 @@ ZEND_FUNCTION(sondrix_device_render_to)
         device = DeviceHandle::refetch(device_handle);
         encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
         if (UNEXPECTED(!encoder)) {
-            efree(chunk);
-            RETURN_THROWS();
+            break;
         }
     }
-    efree(chunk);
+    if (chunk != small) {
+        efree(chunk);
+    }
+    if (UNEXPECTED(!encoder)) {
+        RETURN_THROWS();
+    }
     if (!written) {
         warn("Unable to write file.");
         RETURN_FALSE;

@@ -141,7 +141,7 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     if (Outcome opened = open_stream(file, arg, Opening::read, decoder.stream); opened != Outcome::ok) {
         return opened;
     }
-    decoder.file = sf_open_virtual(&stream_io, SFM_READ, &decoder.info, &decoder.stream);
+    decoder.file = open_sound(decoder.stream, SFM_READ, &decoder.info);
     if (UNEXPECTED(EG(exception))) {
         close_decoder(decoder);
         return Outcome::threw;

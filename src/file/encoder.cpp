@@ -164,7 +164,7 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
     info.samplerate = static_cast<int>(format.frequency);
     info.channels = static_cast<int>(format.channels);
     info.format = format_of(*format.type, format.sample_type, options.bits);
-    encoder->file = sf_format_check(&info) ? sf_open_virtual(&stream_io, SFM_WRITE, &info, &encoder->stream) : nullptr;
+    encoder->file = sf_format_check(&info) ? open_sound(encoder->stream, SFM_WRITE, &info) : nullptr;
     if (encoder->file && encoder->stream.failed) {  // the header did not go out
         sf_close(encoder->file);
         encoder->file = nullptr;
@@ -206,7 +206,9 @@ bool sondrix::write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
         } else {
             put = sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames);
         }
-        return put == frames && !encoder->stream.failed;
+        // A descriptor's refusal reaches only the count (libsndfile writes to it itself).
+        encoder->stream.failed = encoder->stream.failed || put != frames;
+        return !encoder->stream.failed;
     });
 }
 

@@ -200,7 +200,14 @@ php_stream *FileStream::stream() const
     return live(res);
 }
 
-SF_VIRTUAL_IO sondrix::stream_io = {io_length, io_seek, io_read, io_write, io_tell};
+SNDFILE *sondrix::open_sound(FileStream &file, int mode, SF_INFO *info)
+{
+    static SF_VIRTUAL_IO io = {io_length, io_seek, io_read, io_write, io_tell};
+    if (file.fd >= 0) {
+        return sf_open_fd(file.fd, mode, info, 0);  // the stream closes it
+    }
+    return sf_open_virtual(&io, mode, info, &file);
+}
 
 Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStream &out)
 {
@@ -238,6 +245,14 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     out.own = own;
     php_stream *at = live(res);
     out.base = seekable(at) ? php_stream_tell(at) : 0;
+    // A plain file of our own goes to libsndfile as its descriptor: every read, seek and
+    // write is then one system call, as in C, rather than a walk through the stream layer.
+    // A stream the script holds keeps its own position and buffer, so it stays a stream.
+    int fd;
+    if (own && in_place && php_stream_is(at, PHP_STREAM_IS_STDIO) &&
+        php_stream_cast(at, PHP_STREAM_AS_FD | PHP_STREAM_CAST_INTERNAL, reinterpret_cast<void **>(&fd), 0) == SUCCESS) {
+        out.fd = fd;
+    }
     return Outcome::ok;
 }
 

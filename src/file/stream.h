@@ -14,6 +14,7 @@ struct FileStream {
     zend_resource *res;     // one reference of ours; the stream itself may be gone
     zend_resource *target;  // where a file that needs to seek goes once whole, or null
     zend_off_t base;        // where the file starts in res
+    int fd = -1;            // a plain file opened here, which libsndfile reaches itself
     bool own, target_own;   // opened here, so closed here
     bool failed;            // a write was refused: the file ends before what was asked
 
@@ -21,8 +22,8 @@ struct FileStream {
     php_stream *stream() const;
 };
 
-// libsndfile's callbacks; the user data is the FileStream.
-extern SF_VIRTUAL_IO stream_io;
+// The file opened by libsndfile, on the descriptor or through the stream; null if refused.
+SNDFILE *open_sound(FileStream &file, int mode, SF_INFO *info);
 
 // How a file is opened. A stream that cannot seek is read into a temporary stream first,
 // or written into one and copied out whole at the end: libsndfile seeks back in every
