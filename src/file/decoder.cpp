@@ -68,11 +68,10 @@ constexpr zend_long unknown_length_piece = 1 << 20;
 // Up to frames whole frames as a string, "" at the end.
 zend_string *read_frames(Decoder *decoder, zend_long frames)
 {
-    sf_count_t at = sf_seek(decoder->file, 0, SEEK_CUR);
-    if (decoder->info.frames < 0 || at < 0) {
+    if (decoder->info.frames < 0) {
         frames = std::min(frames, unknown_length_piece);
     } else {  // no more room than the frames left, which may be an estimate (MP3)
-        frames = std::min<zend_long>(frames, std::max<sf_count_t>(decoder->info.frames - at, 1));
+        frames = std::min<zend_long>(frames, std::max<sf_count_t>(decoder->info.frames - decoder->at, 1));
     }
     size_t frame_bytes = decoder->frame_bytes;
     frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
@@ -80,6 +79,7 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     bool damage = false;
     sf_count_t got = while_in_use<Decoder, free_decoder>(decoder, [&] {
         sf_count_t n = decode(*decoder, ZSTR_VAL(out), frames);
+        decoder->at += std::max<sf_count_t>(n, 0);
         damage = n < frames && !decoder->damaged && hit_damage(*decoder);
         decoder->damaged = decoder->damaged || damage;
         return n;
@@ -146,7 +146,8 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
         close_decoder(decoder);
         return Outcome::threw;
     }
-    const char *refusal = !decoder.file ? "Unsupported file format." : nullptr;
+    // Asked only of a file libsndfile refused: a stat on every open costs more than the check.
+    const char *refusal = decoder.file ? nullptr : decoder.stream.directory() ? "Unable to open file." : "Unsupported file format.";
     decoder.format = decoder.file ? format_of(decoder.info.channels, floats) : 0;
     if (!refusal && !decoder.format) {
         refusal = "Unsupported channel count.";
@@ -257,7 +258,9 @@ ZEND_FUNCTION(sondrix_decoder_seek)
     }
     bool past = frame < 0 || (decoder->info.frames >= 0 && frame > decoder->info.frames);
     sf_count_t at = past ? -1 : while_in_use<Decoder, free_decoder>(decoder, [&] {
-        return sf_seek(decoder->file, frame, SEEK_SET);
+        sf_count_t reached = sf_seek(decoder->file, frame, SEEK_SET);
+        decoder->at = reached == frame ? frame : std::max<sf_count_t>(sf_seek(decoder->file, 0, SEEK_CUR), 0);
+        return reached;
     });
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();

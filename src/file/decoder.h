@@ -17,6 +17,7 @@ struct Decoder {
     SNDFILE *file;
     FileStream stream;
     SF_INFO info;
+    sf_count_t at;         // the next frame a read gives, kept here rather than asked each read
     ALenum format;         // of what reads give
     uint32_t frame_bytes;  // of what reads give
     bool floats;

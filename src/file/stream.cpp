@@ -3,6 +3,7 @@
 #include "src/file/stream.h"
 #include "ext/standard/file.h"
 #include <cstring>
+#include <unistd.h>
 
 using namespace sondrix;
 
@@ -108,17 +109,6 @@ bool writable(php_stream *s)
     return strpbrk(s->mode, "waxc+") != nullptr;
 }
 
-// Plain files only: a directory opens there and reads nothing (a stream wrapper without
-// stat would warn of it).
-bool is_directory(php_stream *s)
-{
-    if (!php_stream_is(s, PHP_STREAM_IS_STDIO)) {
-        return false;
-    }
-    php_stream_statbuf st;
-    return php_stream_stat(s, &st) == 0 && S_ISDIR(st.sb.st_mode);
-}
-
 void let_go(zend_resource *res, bool own)
 {
     if (!res) {
@@ -200,11 +190,24 @@ php_stream *FileStream::stream() const
     return live(res);
 }
 
+bool FileStream::directory() const
+{
+    php_stream *s = stream();
+    if (!s || !php_stream_is(s, PHP_STREAM_IS_STDIO)) {
+        return false;  // a stream wrapper without stat would warn of it
+    }
+    php_stream_statbuf st;
+    return php_stream_stat(s, &st) == 0 && S_ISDIR(st.sb.st_mode);
+}
+
 SNDFILE *sondrix::open_sound(FileStream &file, int mode, SF_INFO *info)
 {
     static SF_VIRTUAL_IO io = {io_length, io_seek, io_read, io_write, io_tell};
     if (file.fd >= 0) {
-        return sf_open_fd(file.fd, mode, info, 0);  // the stream closes it
+        // A copy of its own, which it closes: libsndfile closes the descriptor of an open it
+        // refuses even when told not to, and another thread may have that number by then.
+        int own = dup(file.fd);
+        return own >= 0 ? sf_open_fd(own, mode, info, 1) : nullptr;
     }
     return sf_open_virtual(&io, mode, info, &file);
 }
@@ -218,7 +221,7 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
         return taken;
     }
     php_stream *s = live(res);
-    bool refused = is_directory(s) || (opening != Opening::read && !writable(s));
+    bool refused = opening != Opening::read && !writable(s);
     // A stream opened to append writes every byte at its end, a header rewritten too.
     bool in_place = seekable(s) && !(opening == Opening::write && strchr(s->mode, 'a'));
     php_stream *temp = nullptr;

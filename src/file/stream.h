@@ -20,6 +20,9 @@ struct FileStream {
 
     // The stream while it is open: the script may close a stream it passed in.
     php_stream *stream() const;
+
+    // A plain file that is a directory: it opens for reading and reads nothing.
+    bool directory() const;
 };
 
 // The file opened by libsndfile, on the descriptor or through the stream; null if refused.
