@@ -105,13 +105,19 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
 bool cut_short(SNDFILE *file)
 {
     char log[4096];
-    log[0] = '\0';
-    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
-    log[sizeof log - 1] = '\0';
-    // Found by the rare part of the line, then read by hand: a scan of every line costs
-    // more than the open of a small file.
-    static constexpr char should[] = " (should be ";
-    for (const char *at = strstr(log, should); at; at = strstr(at + 1, should)) {
+    int length = sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);  // the bytes it copied
+    if (length <= 0) {
+        return false;
+    }
+    const char *end = log + std::min<size_t>(static_cast<size_t>(length), sizeof log - 1);
+    // Found by its rare "(", then read by hand: a scan of every line, or for the whole
+    // phrase, costs more than the open of a small file.
+    static constexpr char should[] = "(should be ";
+    for (const char *at = log; (at = static_cast<const char *>(memchr(at, '(', static_cast<size_t>(end - at)))); at++) {
+        if (at == log || at[-1] != ' ' || static_cast<size_t>(end - at) < sizeof should ||
+            memcmp(at, should, sizeof should - 1) != 0) {
+            continue;
+        }
         const char *line = at;
         while (line > log && line[-1] != '\n') {
             line--;
@@ -120,13 +126,13 @@ bool cut_short(SNDFILE *file)
         if (strncmp(line, "data : ", 7) != 0 && strncmp(line, "SSND : ", 7) != 0) {
             continue;
         }
-        char *end;
-        long long told = strtoll(line + 7, &end, 10);
-        if (end != at) {
+        char *stop;
+        long long told = strtoll(line + 7, &stop, 10);
+        if (stop != at - 1) {
             continue;
         }
-        long long holds = strtoll(at + sizeof should - 1, &end, 10);
-        if (*end == ')' && holds < told && told != 0 && told < 0x7FFF0000ll) {
+        long long holds = strtoll(at + sizeof should - 1, &stop, 10);
+        if (*stop == ')' && holds < told && told != 0 && told < 0x7FFF0000ll) {
             return true;
         }
     }
