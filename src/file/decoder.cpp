@@ -75,7 +75,7 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     }
     size_t frame_bytes = decoder->frame_bytes;
     frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
-    zend_string *out = zend_string_safe_alloc(static_cast<size_t>(frames), frame_bytes, 0, 0);
+    zend_string *out = zend_string_alloc(static_cast<size_t>(frames) * frame_bytes, 0);  // bounded above
     bool damage = false;
     sf_count_t got = while_in_use<Decoder, free_decoder>(decoder, [&] {
         sf_count_t n = decode(*decoder, ZSTR_VAL(out), frames);
