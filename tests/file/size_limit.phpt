@@ -9,7 +9,7 @@ require __DIR__ . '/size_limit.inc';
 
 foreach (['wav', 'aiff'] as $type) {
     $path = "$dir/limited.$type";
-    $out = limited(40, str_replace(['$argv[1]', '$argv[2]'], [var_export($path, true), var_export("$dir/pcm", true)], $write));
+    $out = limited(40, $path);
     echo "-- $type\n", preg_replace('/^written \d+\n/m', '', $out);
     preg_match('/^written (\d+)$/m', $out, $m);
     $written = (int) ($m[1] ?? -1);

@@ -7,7 +7,7 @@ A plain file with no room even for its header under the process's file size limi
 $scratch = 'size_limit_header';
 require __DIR__ . '/size_limit.inc';
 $path = "$dir/none.wav";
-echo limited(0, str_replace(['$argv[1]', '$argv[2]'], [var_export($path, true), var_export("$dir/pcm", true)], $write));
+echo limited(0, $path);
 remove_tree($dir);
 ?>
 --EXPECT--
