@@ -137,19 +137,31 @@ if (!isset($options['run'])) {
     sondrix_encoder_close($e);
     $env = ['HOME' => $dir, 'ALSOFT_CONF' => "$dir/alsoft.conf", 'PATH' => getenv('PATH')];
     $php = [PHP_BINARY, ...array_filter(explode(' ', (string) getenv('SONDRIX_PHP_ARGS')))];
-    $child = ['valgrind', '--tool=callgrind', '--dump-before=zif_bare_mark', '--compress-strings=no', "--callgrind-out-file=$dir/cg",
+    $child = ['valgrind', '--tool=callgrind', '--dump-before=zif_bare_mark', '--compress-strings=no', '--separate-threads=yes',
+              "--callgrind-out-file=$dir/cg",
               ...$php, __FILE__, '--run', $dir, '--floor', $floor_path, '--scale', $options['scale'] ?? '1',
               ...(isset($options['only']) ? ['--only', $options['only']] : [])];
     $process = proc_open($child, [1 => ['pipe', 'w'], 2 => ['file', "$dir/valgrind.log", 'w']], $pipes, null, $env);
     $labels = stream_get_contents($pipes[1]);
     $status = proc_close($process);
-    $parts = glob("$dir/cg.*");
-    natsort($parts);
-    $parts = array_values($parts);
-    $counts = [];
-    foreach ($parts as $part) {
-        preg_match('/^summary: (\d+)/m', (string) file_get_contents($part), $m);
-        $counts[] = (int) ($m[1] ?? 0);
+    // One file a part and thread, cg.PART-THREAD; thread 1 is the script's. The others
+    // are the library's own (the module starts none), so all they run is the library's.
+    $files = [];
+    foreach (glob("$dir/cg.*-*") as $file) {
+        preg_match('/cg\.(\d+)-(\d+)$/', $file, $m);
+        $files[(int) $m[1]][(int) $m[2]] = $file;
+    }
+    ksort($files);
+    $counts = $library = [];
+    foreach ($files as $threads) {
+        $count = $from_library = 0;
+        foreach ($threads as $thread => $file) {
+            preg_match('/^summary: (\d+)/m', (string) file_get_contents($file), $m);
+            $count += (int) ($m[1] ?? 0);
+            $from_library += $thread === 1 ? library_part($file) : (int) ($m[1] ?? 0);
+        }
+        $counts[] = $count;
+        $library[] = $from_library;
     }
     $rows = json_decode($labels, true);
     if ($status !== 0 || !$rows) {
@@ -158,7 +170,7 @@ if (!isset($options['run'])) {
     }
     // Loop k's segments are parts k+1 (warm-up), k+2 (n) and k+3 (2n), after the start-up's.
     $per = fn(int $k) => ($counts[$k + 3] - $counts[$k + 2]) / $rows['n'][$k / 3];
-    $per_library = fn(int $k) => (library_part($parts[$k + 3]) - library_part($parts[$k + 2])) / $rows['n'][$k / 3];
+    $per_library = fn(int $k) => ($library[$k + 3] - $library[$k + 2]) / $rows['n'][$k / 3];
     $loop = $per(0);
     printf("empty loop %.1f instructions an iteration\n\n", $loop);
     printf("%-42s %9s %9s %9s %9s %9s %6s %6s %5s\n", 'operation', 'module', 'library', 'bare', 'C', 'C lib', 'X', 'own', 'goal');

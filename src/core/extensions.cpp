@@ -19,31 +19,28 @@ F look_up_al(const char *name)
     return reinterpret_cast<F>(alGetProcAddress(name));
 }
 
-// Looked up once per process; the library's answers never change. Under a threaded
-// engine two first calls may both look up, and write the same values; the state is set
-// after the table, so a thread that sees it set sees the table whole.
+// Under a threaded engine two first calls may both look up, and write the same values;
+// the state is set after the table, so a thread that sees it set sees the table whole.
 template <typename Calls, typename Fill>
-const Calls *once(Calls &calls, std::atomic<signed char> &state, Fill fill)
+const Calls *once(LookedUp<Calls> &table, Fill fill)
 {
-    if (state.load(std::memory_order_acquire) == 0) {
-        state.store(fill(calls) ? 1 : -1, std::memory_order_release);
+    if (table.state.load(std::memory_order_acquire) == 0) {
+        table.state.store(fill(table.calls) ? 1 : -1, std::memory_order_release);
     }
-    return state.load(std::memory_order_acquire) > 0 ? &calls : nullptr;
+    return table.ready();
 }
 
-LoopbackCalls loopback{};
-std::atomic<signed char> loopback_state{0};
-HrtfCalls hrtf{};
-std::atomic<signed char> hrtf_state{0};
-SourceLatencyCalls latency{};
-std::atomic<signed char> latency_state{0};
+LookedUp<SourceLatencyCalls> latency;
 struct Single {
     void *call;
 };
-Single stringi{}, clock{}, enumerate_all{};  // the last has no call: its state is the answer
-std::atomic<signed char> stringi_state{0}, clock_state{0}, enumerate_all_state{0};
+LookedUp<Single> stringi, clock, enumerate_all;  // the last has no call: its state is the answer
 
 }  // namespace
+
+LookedUp<LoopbackCalls> loopback;
+LookedUp<HrtfCalls> hrtf;
+LookedUp<DeferCalls> deferring;
 
 bool device_has(ALCdevice *device, const char *name, Known *known)
 {
@@ -56,9 +53,9 @@ bool device_has(ALCdevice *device, const char *name, Known *known)
     return *known > 0;
 }
 
-const LoopbackCalls *loopback_calls()
+const LoopbackCalls *look_up_loopback_calls()
 {
-    return once(loopback, loopback_state, [](LoopbackCalls &c) {
+    return once(loopback, [](LoopbackCalls &c) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
             return false;
         }
@@ -69,9 +66,9 @@ const LoopbackCalls *loopback_calls()
     });
 }
 
-const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
+const HrtfCalls *look_up_hrtf_calls(ALCdevice *device, Known &known)
 {
-    const HrtfCalls *calls = once(hrtf, hrtf_state, [](HrtfCalls &c) {
+    const HrtfCalls *calls = once(hrtf, [](HrtfCalls &c) {
         c.get_stringi = look_up<LPALCGETSTRINGISOFT>("alcGetStringiSOFT");
         c.reset = look_up<LPALCRESETDEVICESOFT>("alcResetDeviceSOFT");
         return c.get_stringi && c.reset;
@@ -81,19 +78,16 @@ const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
 
 const SourceLatencyCalls *source_latency_calls()
 {
-    return once(latency, latency_state, [](SourceLatencyCalls &c) {
+    return once(latency, [](SourceLatencyCalls &c) {
         c.getdv = look_up_al<LPALGETSOURCEDVSOFT>("alGetSourcedvSOFT");
         c.geti64v = look_up_al<LPALGETSOURCEI64VSOFT>("alGetSourcei64vSOFT");
         return c.getdv && c.geti64v;
     });
 }
 
-DeferCalls deferring{};
-std::atomic<signed char> defer_state{0};
-
 const DeferCalls *look_up_defer_calls()
 {
-    return once(deferring, defer_state, [](DeferCalls &c) {
+    return once(deferring, [](DeferCalls &c) {
         c.defer = look_up_al<LPALDEFERUPDATESSOFT>("alDeferUpdatesSOFT");
         c.process = look_up_al<LPALPROCESSUPDATESSOFT>("alProcessUpdatesSOFT");
         return c.defer && c.process;
@@ -102,7 +96,7 @@ const DeferCalls *look_up_defer_calls()
 
 LPALGETSTRINGISOFT resampler_names()
 {
-    const Single *s = once(stringi, stringi_state, [](Single &c) {
+    const Single *s = once(stringi, [](Single &c) {
         c.call = alGetProcAddress("alGetStringiSOFT");
         return c.call != nullptr;
     });
@@ -111,7 +105,7 @@ LPALGETSTRINGISOFT resampler_names()
 
 LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known)
 {
-    const Single *s = once(clock, clock_state, [](Single &c) {
+    const Single *s = once(clock, [](Single &c) {
         c.call = alcGetProcAddress(nullptr, "alcGetInteger64vSOFT");
         return c.call != nullptr;
     });
@@ -122,7 +116,7 @@ LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known)
 
 bool enumerate_all_present()
 {
-    return once(enumerate_all, enumerate_all_state, [](Single &) {
+    return once(enumerate_all, [](Single &) {
         return alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
     }) != nullptr;
 }

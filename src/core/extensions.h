@@ -31,15 +31,29 @@ struct DeferCalls {  // AL_SOFT_deferred_updates
     LPALPROCESSUPDATESSOFT process;
 };
 
-const LoopbackCalls *loopback_calls();
+// A table looked up once per process, as the library's answers never change; read
+// inline once it is there, as a render, a deferred frame or a reset reads it each call.
+template <class Calls>
+struct LookedUp {
+    Calls calls{};
+    std::atomic<signed char> state{0};  // 1 there, -1 missing, 0 not looked up yet
+    const Calls *ready() const { return EXPECTED(state.load(std::memory_order_acquire) > 0) ? &calls : nullptr; }
+};
+
+extern LookedUp<LoopbackCalls> loopback;
+const LoopbackCalls *look_up_loopback_calls();
+inline const LoopbackCalls *loopback_calls()
+{
+    const LoopbackCalls *calls = loopback.ready();
+    return calls ? calls : look_up_loopback_calls();
+}
 const SourceLatencyCalls *source_latency_calls();
-// Deferring comes twice a frame, so its table, once looked up, is read inline.
-extern DeferCalls deferring;
-extern std::atomic<signed char> defer_state;
+extern LookedUp<DeferCalls> deferring;
 const DeferCalls *look_up_defer_calls();
 inline const DeferCalls *defer_calls()
 {
-    return EXPECTED(defer_state.load(std::memory_order_acquire) > 0) ? &deferring : look_up_defer_calls();
+    const DeferCalls *calls = deferring.ready();
+    return calls ? calls : look_up_defer_calls();
 }
 LPALGETSTRINGISOFT resampler_names();  // AL_SOFT_source_resampler
 // Whether the library's device-less answers list ALC_ENUMERATE_ALL_EXT.
@@ -51,8 +65,14 @@ bool device_has(ALCdevice *device, const char *name, Known *known);
 
 // Per device, like the HRTF calls: ALC_SOFT_device_clock. known may be null (not kept).
 LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known);
-// Per device: the library offers ALC_SOFT_HRTF on some devices and not on others.
-const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known);
+// Per device: the library offers ALC_SOFT_HRTF on some devices and not on others. A
+// device known to have it was asked only once the table was there.
+extern LookedUp<HrtfCalls> hrtf;
+const HrtfCalls *look_up_hrtf_calls(ALCdevice *device, Known &known);
+inline const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
+{
+    return EXPECTED(known > 0) ? &hrtf.calls : look_up_hrtf_calls(device, known);
+}
 
 [[gnu::cold]] void warn_unsupported();
 

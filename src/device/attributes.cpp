@@ -3,6 +3,7 @@
 #include "src/core/convert.h"
 #include <AL/alext.h>
 #include <cstdint>
+#include <cstring>
 
 namespace sondrix {
 
@@ -23,11 +24,11 @@ bool valid_key(zend_ulong key, zend_string *name, bool loopback)
 
 Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
 {
-    out.list = nullptr;
+    out.list = out.taken = nullptr;
     // Read before any conversion: the script's error handler may close the device.
     const bool loopback = device->loopback;
-    const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
-                             ALC_FORMAT_TYPE_SOFT, device->type};
+    ALCint format[2 * format_entries];
+    memcpy(format, device->format_list, sizeof format);
     uint32_t n = array ? zend_hash_num_elements(array) : 0;
     if (n == 0 && !loopback) {
         return Outcome::ok;
@@ -44,10 +45,10 @@ Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
         } ZEND_HASH_FOREACH_END();
     }
     size_t entries = n + format_entries;
-    out.list = entries * 2 + 1 <= sizeof out.room / sizeof out.room[0]
-                   ? out.room
-                   : static_cast<ALCint *>(safe_emalloc(entries, 2 * sizeof(ALCint), sizeof(ALCint)));
-    ALCint *at = out.list;
+    ALCint *at = entries * 2 + 1 <= sizeof out.room / sizeof out.room[0]
+                     ? out.room
+                     : (out.taken = static_cast<ALCint *>(safe_emalloc(entries, 2 * sizeof(ALCint), sizeof(ALCint))));
+    out.list = at;
     if (n) {
         ZEND_HASH_FOREACH_KEY_VAL(array, key, name, value) {
             ZVAL_DEREF(value);
@@ -66,14 +67,6 @@ Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
     }
     *at = 0;
     return Outcome::ok;
-}
-
-void free_attributes(Attributes &attributes)
-{
-    if (attributes.list && attributes.list != attributes.room) {
-        efree(attributes.list);
-    }
-    attributes.list = nullptr;
 }
 
 Outcome read_attributes_for(zval *handle, Device *&device, HashTable *array, Attributes &out)

@@ -9,8 +9,9 @@
 namespace sondrix {
 
 struct Attributes {
-    ALCint *list;      // null for none at all: the library's defaults
-    ALCint room[32];   // most lists fit here; longer ones take request memory
+    const ALCint *list;  // null for none at all: the library's defaults
+    ALCint *taken;       // request memory, for a list longer than room
+    ALCint room[32];
 };
 
 // Warns "Invalid attribute." for a key that is not an int of the library's range, 0
@@ -18,7 +19,13 @@ struct Attributes {
 // loopback device. Values take the setters' int conversion, which may run the script's
 // error handler. Nothing to free unless ok.
 Outcome read_attributes(HashTable *array, const Device *device, Attributes &out);
-void free_attributes(Attributes &attributes);
+inline void free_attributes(Attributes &attributes)
+{
+    if (UNEXPECTED(attributes.taken)) {
+        efree(attributes.taken);
+    }
+    attributes.list = attributes.taken = nullptr;
+}
 
 // The same for the device that handle holds, fetched again into device once the values
 // are read: threw with the engine's TypeError when the error handler ended the handle.
@@ -42,7 +49,16 @@ inline Outcome device_and_attributes(zend_execute_data *execute_data, Device *&d
         return Outcome::threw;
     }
     Outcome checked = check(device);
-    return checked == Outcome::ok ? read_attributes_for(handle, device, array, out) : checked;
+    if (checked != Outcome::ok) {
+        return checked;
+    }
+    // None of the script's own, the usual call: only a loopback device's format, ready.
+    if (!array || zend_hash_num_elements(array) == 0) {
+        out.list = device->loopback ? device->format_list : nullptr;
+        out.taken = nullptr;
+        return Outcome::ok;
+    }
+    return read_attributes_for(handle, device, array, out);
 }
 
 }  // namespace sondrix

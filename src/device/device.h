@@ -18,6 +18,7 @@ struct Device : DeviceOwner {
     bool loopback;
     bool had_context;                  // the library crashes rendering a device that never had one
     ALCint frequency, channels, type;  // a loopback device's render format
+    ALCint format_list[7];             // the same as the library's attribute list, zero-terminated
     uint32_t frame_bytes;              // bytes of one rendered frame
     ALCint sends;  // ALC_MAX_AUXILIARY_SENDS: changes only with a new context or a reset
     Known hrtf, clock;  // whether it has ALC_SOFT_HRTF, ALC_SOFT_device_clock

@@ -147,6 +147,10 @@ ZEND_FUNCTION(sondrix_device_open_loopback)
     device->channels = static_cast<ALCint>(channels);
     device->type = static_cast<ALCint>(type);
     device->frame_bytes = frame_bytes;
+    const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
+                             ALC_FORMAT_TYPE_SOFT, device->type, 0};
+    static_assert(sizeof format == sizeof device->format_list);
+    memcpy(device->format_list, format, sizeof format);
     RETURN_RES(DeviceHandle::wrap(device));
 }
 

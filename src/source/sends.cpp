@@ -39,12 +39,8 @@ HeldList take_sends(Source *source)
     return list;
 }
 
-void drop_missing_sends(Device *device)
+void drop_sends_beyond(Device *device, uint32_t kept)
 {
-    // Asked here, where it can change, rather than on every send: the library walks its
-    // list of devices to answer.
-    device->sends = 0;
-    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
     bool any = false;
     for (ContextOwner *context = device->contexts; context && !any; context = context->next) {
         any = context_record(context)->senders != nullptr;
@@ -52,7 +48,6 @@ void drop_missing_sends(Device *device)
     if (!any) {
         return;
     }
-    uint32_t kept = device->sends > 0 ? static_cast<uint32_t>(device->sends) : 0;
     for (ContextOwner *context = device->contexts; context; context = context->next) {
         for (Source *source = context_record(context)->senders; source; source = source->next_sender) {
             for (uint32_t i = kept; i < source->sends_room; i++) {
