@@ -23,7 +23,11 @@ struct Handle {
     {
         zend_resource *res = Z_RES_P(zv);
         if (EXPECTED(res->type == Id)) {
-            return static_cast<Record *>(res->ptr);
+            auto *record = static_cast<Record *>(res->ptr);
+            if (!record) {
+                __builtin_unreachable();  // every handle is made with its record; an ended one has type -1
+            }
+            return record;
         }
         return static_cast<Record *>(zend_fetch_resource(res, Name, Id));
     }

@@ -91,7 +91,7 @@ void fill_silence(char *out, size_t bytes, ALCint type)
 constexpr zend_long min_frequency = 8000, max_frequency = 192000;
 
 // Frames of the mix into out, silence first.
-void render_into(Device *device, char *out, ALCsizei frames)
+[[gnu::always_inline]] inline void render_into(Device *device, char *out, ALCsizei frames)
 {
     fill_silence(out, static_cast<size_t>(frames) * device->frame_bytes, device->type);
     if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
@@ -210,16 +210,19 @@ ZEND_FUNCTION(sondrix_device_render_to)
     alignas(32) char small[4096];
     char *chunk = chunk_bytes <= sizeof small ? small : static_cast<char *>(emalloc(chunk_bytes));
     bool written = true;
+    const bool runs_code = encoder->stream.runs_code();  // asked before a write may free it
     for (zend_long left = frames; left > 0 && written;) {
         auto count = static_cast<ALCsizei>(std::min<zend_long>(left, chunk_frames));
         render_into(device, chunk, count);
         written = write_frames(encoder, chunk, count);
         left -= count;
         // A stream wrapper's code may have ended either handle, or thrown.
-        device = DeviceHandle::refetch(device_handle);
-        encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
-        if (UNEXPECTED(!encoder)) {
-            break;
+        if (runs_code) {
+            device = DeviceHandle::refetch(device_handle);
+            encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
+            if (UNEXPECTED(!encoder)) {
+                break;
+            }
         }
     }
     if (chunk != small) {

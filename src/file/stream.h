@@ -23,6 +23,10 @@ struct FileStream {
 
     // A plain file that is a directory: it opens for reading and reads nothing.
     bool directory() const;
+
+    // Whether reading or writing may run the script's code: a stream's wrapper or its
+    // notifier may end any handle or throw. libsndfile writes a descriptor itself.
+    bool runs_code() const { return fd < 0; }
 };
 
 // The file opened by libsndfile, on the descriptor or through the stream; null if refused.

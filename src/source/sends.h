@@ -53,9 +53,23 @@ struct SendParts {
     }
     zval *parts[3];
     HashTable *ht = Z_ARRVAL_P(value);
-    // A list of plain values, the usual send: its parts stand in place as they are.
-    if (EXPECTED(HT_IS_PACKED(ht) && ht->nNumUsed >= 3) && EXPECTED(plain(&ht->arPacked[0]) & plain(&ht->arPacked[1]) &
-                                                                     plain(&ht->arPacked[2]))) {
+    const bool listed = HT_IS_PACKED(ht) && ht->nNumUsed >= 3;
+    // The usual send, [slot, int, filter or null] in a list: read in place, as no
+    // conversion can run code or fail before the slot is fetched.
+    if (EXPECTED(listed)) {
+        zval *p = ht->arPacked;
+        if (EXPECTED(Z_TYPE(p[0]) == IS_RESOURCE && Z_TYPE(p[1]) == IS_LONG &&
+                     (Z_TYPE(p[2]) == IS_NULL || Z_TYPE(p[2]) == IS_RESOURCE))) {
+            out.send = saturated(Z_LVAL(p[1]));
+            out.slot_zv = &p[0];
+            if (UNEXPECTED(!(out.slot = SlotHandle::fetch(&p[0])))) {
+                return Outcome::threw;
+            }
+            return filter_value(&p[2], "[2] ", source, out.filter);
+        }
+    }
+    // A list of other plain values: its parts stand in place as they are.
+    if (listed && plain(&ht->arPacked[0]) & plain(&ht->arPacked[1]) & plain(&ht->arPacked[2])) {
         parts[0] = &ht->arPacked[0], parts[1] = &ht->arPacked[1], parts[2] = &ht->arPacked[2];
     } else {
         for (zend_ulong i = 0; i < 3; i++) {
