@@ -19,12 +19,11 @@ struct Attributes {
 // loopback device. Values take the setters' int conversion, which may run the script's
 // error handler. Nothing to free unless ok.
 Outcome read_attributes(HashTable *array, const Device *device, Attributes &out);
-inline void free_attributes(Attributes &attributes)
+inline void free_attributes(const Attributes &attributes)
 {
     if (UNEXPECTED(attributes.taken)) {
         efree(attributes.taken);
     }
-    attributes.list = attributes.taken = nullptr;
 }
 
 // The same for the device that handle holds, fetched again into device once the values
