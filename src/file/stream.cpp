@@ -251,9 +251,12 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     // A plain file of our own goes to libsndfile as its descriptor: every read, seek and
     // write is then one system call, as in C, rather than a walk through the stream layer.
     // A stream the script holds keeps its own position and buffer, so it stays a stream.
+    // One the plain files' wrapper has just opened holds nothing to sync with its
+    // descriptor, which the cast for select() hands over without a flush and a seek.
     int fd;
-    if (own && in_place && php_stream_is(at, PHP_STREAM_IS_STDIO) &&
-        php_stream_cast(at, PHP_STREAM_AS_FD | PHP_STREAM_CAST_INTERNAL, reinterpret_cast<void **>(&fd), 0) == SUCCESS) {
+    if (own && in_place && php_stream_is(at, PHP_STREAM_IS_STDIO) && at->wrapper == &php_plain_files_wrapper &&
+        php_stream_cast(at, PHP_STREAM_AS_FD_FOR_SELECT | PHP_STREAM_CAST_INTERNAL, reinterpret_cast<void **>(&fd), 0) ==
+            SUCCESS) {
         out.fd = fd;
     }
     return Outcome::ok;
