@@ -22,7 +22,7 @@ bool valid_key(zend_ulong key, zend_string *name, bool loopback)
 
 }  // namespace
 
-Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
+Outcome read_attributes(HashTable *array, const Device *device, AttributeRoom &room, Attributes &out)
 {
     out.list = out.taken = nullptr;
     // Read before any conversion: the script's error handler may close the device.
@@ -45,8 +45,8 @@ Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
         } ZEND_HASH_FOREACH_END();
     }
     size_t entries = n + format_entries;
-    ALCint *at = entries * 2 + 1 <= sizeof out.room / sizeof out.room[0]
-                     ? out.room
+    ALCint *at = entries * 2 + 1 <= sizeof room.at / sizeof room.at[0]
+                     ? room.at
                      : (out.taken = static_cast<ALCint *>(safe_emalloc(entries, 2 * sizeof(ALCint), sizeof(ALCint))));
     out.list = at;
     if (n) {
@@ -69,9 +69,9 @@ Outcome read_attributes(HashTable *array, const Device *device, Attributes &out)
     return Outcome::ok;
 }
 
-Outcome read_attributes_for(zval *handle, Device *&device, HashTable *array, Attributes &out)
+Outcome read_attributes_for(zval *handle, Device *&device, HashTable *array, AttributeRoom &room, Attributes &out)
 {
-    Outcome read = read_attributes(array, device, out);
+    Outcome read = read_attributes(array, device, room, out);
     if (read != Outcome::ok) {
         return read;
     }

@@ -73,8 +73,9 @@ zend_result sondrix::register_context_type(int module_number)
 ZEND_FUNCTION(sondrix_context_create)
 {
     Device *device;
+    AttributeRoom room;
     Attributes attributes;
-    Outcome read = device_and_attributes(execute_data, device, attributes, [](Device *) { return Outcome::ok; });
+    Outcome read = device_and_attributes(execute_data, device, room, attributes, [](Device *) { return Outcome::ok; });
     if (read != Outcome::ok) {
         SONDRIX_RETURN_FAILED(read);
     }

@@ -51,8 +51,9 @@ ZEND_FUNCTION(sondrix_device_reset)
 {
     Device *device;
     const HrtfCalls *calls = nullptr;
+    AttributeRoom room;
     Attributes attributes;
-    Outcome ready = device_and_attributes(execute_data, device, attributes, [&calls](Device *d) {
+    Outcome ready = device_and_attributes(execute_data, device, room, attributes, [&calls](Device *d) {
         return (calls = hrtf_calls(d->al, d->hrtf)) ? Outcome::ok : (warn_unsupported(), Outcome::warned);
     });
     if (ready != Outcome::ok) {
