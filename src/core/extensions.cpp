@@ -38,9 +38,9 @@ LookedUp<Single> stringi, clock, enumerate_all;  // the last has no call: its st
 
 }  // namespace
 
-LookedUp<LoopbackCalls> loopback;
-LookedUp<HrtfCalls> hrtf;
-LookedUp<DeferCalls> deferring;
+LookedUp<LoopbackCalls> loopback_table;
+LookedUp<HrtfCalls> hrtf_table;
+LookedUp<DeferCalls> defer_table;
 
 bool device_has(ALCdevice *device, const char *name, Known *known)
 {
@@ -55,7 +55,7 @@ bool device_has(ALCdevice *device, const char *name, Known *known)
 
 const LoopbackCalls *look_up_loopback_calls()
 {
-    return once(loopback, [](LoopbackCalls &c) {
+    return once(loopback_table, [](LoopbackCalls &c) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
             return false;
         }
@@ -68,7 +68,7 @@ const LoopbackCalls *look_up_loopback_calls()
 
 const HrtfCalls *look_up_hrtf_calls(ALCdevice *device, Known &known)
 {
-    const HrtfCalls *calls = once(hrtf, [](HrtfCalls &c) {
+    const HrtfCalls *calls = once(hrtf_table, [](HrtfCalls &c) {
         c.get_stringi = look_up<LPALCGETSTRINGISOFT>("alcGetStringiSOFT");
         c.reset = look_up<LPALCRESETDEVICESOFT>("alcResetDeviceSOFT");
         return c.get_stringi && c.reset;
@@ -87,7 +87,7 @@ const SourceLatencyCalls *source_latency_calls()
 
 const DeferCalls *look_up_defer_calls()
 {
-    return once(deferring, [](DeferCalls &c) {
+    return once(defer_table, [](DeferCalls &c) {
         c.defer = look_up_al<LPALDEFERUPDATESSOFT>("alDeferUpdatesSOFT");
         c.process = look_up_al<LPALPROCESSUPDATESSOFT>("alProcessUpdatesSOFT");
         return c.defer && c.process;

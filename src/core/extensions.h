@@ -40,19 +40,19 @@ struct LookedUp {
     const Calls *ready() const { return EXPECTED(state.load(std::memory_order_acquire) > 0) ? &calls : nullptr; }
 };
 
-extern LookedUp<LoopbackCalls> loopback;
+extern LookedUp<LoopbackCalls> loopback_table;
 const LoopbackCalls *look_up_loopback_calls();
 inline const LoopbackCalls *loopback_calls()
 {
-    const LoopbackCalls *calls = loopback.ready();
+    const LoopbackCalls *calls = loopback_table.ready();
     return calls ? calls : look_up_loopback_calls();
 }
 const SourceLatencyCalls *source_latency_calls();
-extern LookedUp<DeferCalls> deferring;
+extern LookedUp<DeferCalls> defer_table;
 const DeferCalls *look_up_defer_calls();
 inline const DeferCalls *defer_calls()
 {
-    const DeferCalls *calls = deferring.ready();
+    const DeferCalls *calls = defer_table.ready();
     return calls ? calls : look_up_defer_calls();
 }
 LPALGETSTRINGISOFT resampler_names();  // AL_SOFT_source_resampler
@@ -67,11 +67,11 @@ bool device_has(ALCdevice *device, const char *name, Known *known);
 LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known);
 // Per device: the library offers ALC_SOFT_HRTF on some devices and not on others. A
 // device known to have it was asked only once the table was there.
-extern LookedUp<HrtfCalls> hrtf;
+extern LookedUp<HrtfCalls> hrtf_table;
 const HrtfCalls *look_up_hrtf_calls(ALCdevice *device, Known &known);
 inline const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
 {
-    return EXPECTED(known > 0) ? &hrtf.calls : look_up_hrtf_calls(device, known);
+    return EXPECTED(known > 0) ? &hrtf_table.calls : look_up_hrtf_calls(device, known);
 }
 
 [[gnu::cold]] void warn_unsupported();
