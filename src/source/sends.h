@@ -16,14 +16,9 @@ namespace sondrix {
 
 namespace send_parts {
 
-// A filter handle or null, as the name the library takes: 0 for null.
-[[gnu::always_inline]] inline Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
+// A filter or null, as the name the library takes: 0 for null.
+[[gnu::always_inline]] inline Outcome filter_name(const Filter *filter, const Source *source, ALint &name)
 {
-    Filter *filter;
-    Outcome outcome = handle_or_null<FilterHandle>(value, part, filter);
-    if (outcome != Outcome::ok) {
-        return outcome;
-    }
     // Another device's filter matters only where the call can reach the library.
     if (filter && filter->owner != source->owner->device && reachable(source->owner)) {
         warn("Filter belongs to another device.");
@@ -33,13 +28,21 @@ namespace send_parts {
     return Outcome::ok;
 }
 
+// The same of a value that should be a filter handle or null.
+[[gnu::always_inline]] inline Outcome filter_value(zval *value, const char *part, const Source *source, ALint &name)
+{
+    Filter *filter;
+    Outcome outcome = handle_or_null<FilterHandle>(value, part, filter);
+    return outcome == Outcome::ok ? filter_name(filter, source, name) : outcome;
+}
+
 // A value that is there and no reference.
 inline bool plain(const zval *part) { return static_cast<uint8_t>(Z_TYPE_P(part) - 1) < IS_REFERENCE - 1; }
 
 // What the parts of a send value are, read in order: the send number converts first, and
 // may run the script's error handler, after which the source is fetched again.
 struct SendParts {
-    zval *slot_zv;
+    zend_resource *slot_res;  // the handle a send holds, null for none
     Slot *slot;
     ALint send;
     ALint filter;
@@ -60,12 +63,16 @@ struct SendParts {
         zval *p = ht->arPacked;
         if (EXPECTED(Z_TYPE(p[0]) == IS_RESOURCE && Z_TYPE(p[1]) == IS_LONG &&
                      (Z_TYPE(p[2]) == IS_NULL || Z_TYPE(p[2]) == IS_RESOURCE))) {
-            out.send = saturated(Z_LVAL(p[1]));
-            out.slot_zv = &p[0];
-            if (UNEXPECTED(!(out.slot = SlotHandle::fetch(&p[0])))) {
+            // A number beyond an int is no send of the device, refused as -1 is.
+            auto number = static_cast<zend_ulong>(Z_LVAL(p[1]));
+            out.send = number <= INT32_MAX ? static_cast<ALint>(number) : -1;
+            out.slot_res = Z_RES(p[0]);
+            Filter *filter = nullptr;
+            if (UNEXPECTED(!(out.slot = SlotHandle::fetch(&p[0]))) ||
+                (Z_TYPE(p[2]) == IS_RESOURCE && !(filter = FilterHandle::fetch(&p[2])))) {
                 return Outcome::threw;
             }
-            return filter_value(&p[2], "[2] ", source, out.filter);
+            return filter_name(filter, source, out.filter);
         }
     }
     // A list of other plain values: its parts stand in place as they are.
@@ -85,9 +92,9 @@ struct SendParts {
     if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
         return Outcome::threw;
     }
-    out.slot_zv = parts[0];
     Outcome outcome = handle_or_null<SlotHandle>(parts[0], "[0] ", out.slot);
     if (outcome == Outcome::ok) {
+        out.slot_res = out.slot ? Z_RES_P(parts[0]) : nullptr;
         outcome = filter_value(parts[2], "[2] ", source, out.filter);
     }
     return outcome;
@@ -131,15 +138,16 @@ void make_send_room(Source *source, uint32_t room);
         RETURN_TRUE;  // gone with its context, or never had one
     }
     ALCint sends = static_cast<Device *>(source->owner->device)->sends;  // reached: a device's record
-    // A send the device does not have: the library refused it, and nothing is held.
-    if (parts.send < 0 || parts.send >= sends) {
+    // A send the device does not have (a negative one among them, unsigned): the library
+    // refused it, and nothing is held.
+    if (static_cast<uint32_t>(parts.send) >= static_cast<uint32_t>(sends)) {
         RETURN_TRUE;
     }
     if (static_cast<uint32_t>(parts.send) >= source->sends_room) {
         make_send_room(source, static_cast<uint32_t>(sends));
     }
     Held old = source->sends[parts.send];
-    zend_resource *now = slot ? Z_RES_P(parts.slot_zv) : nullptr;
+    zend_resource *now = parts.slot_res;
     if (old.res == now) {
         RETURN_TRUE;  // the same slot again: its hold stays as it is
     }

@@ -68,10 +68,11 @@ HeldList take_buffers(Source *source);
 void drop_sends_beyond(Device *device, uint32_t kept);
 inline void drop_missing_sends(Device *device)
 {
-    device->sends = 0;
-    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
+    ALCint sends = 0;
+    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    device->sends = sends > 0 ? sends : 0;
     if (device->contexts) {
-        drop_sends_beyond(device, device->sends > 0 ? static_cast<uint32_t>(device->sends) : 0);
+        drop_sends_beyond(device, static_cast<uint32_t>(device->sends));
     }
 }
 
