@@ -1,5 +1,5 @@
 --TEST--
-Effect slots that come and go: a device reset or a second context after a slot ended never crashes; a new slot is as fresh as the first; a reset that cuts the sends lets go of the slots they held
+Effect slots that come and go: a device reset or a second context after a slot ended never crashes; a new slot is as fresh as the first; a reset that cuts the sends lets go of the slots they held; a send number the device does not have, however large, holds nothing
 --ENV--
 ALSOFT_DRIVERS=null
 --FILE--
@@ -105,6 +105,17 @@ sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$kept, 2, null]);
 unset($slot, $kept);
 sondrix_context_create($d, [ALC_MAX_AUXILIARY_SENDS => 2]);
 echo sondrix_device_get($d, ALC_MAX_AUXILIARY_SENDS), " sends: ", count(get_resources('Sondrix(EffectSlot)')), " slot held\n";
+echo "-- send numbers the device does not have: refused by the library, nothing held\n";
+sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [null, 0, null]);
+foreach ([-1, 2, 2 ** 32, 2 ** 32 + 1, PHP_INT_MAX, PHP_INT_MIN] as $number) {
+    $slot = sondrix_slot_create();
+    sondrix_error();
+    $set = sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, $number, null]);
+    $error = sondrix_error();
+    unset($slot);
+    printf("%-20s %s, %s, %d held\n", $number, var_export($set, true),
+           $error === AL_INVALID_VALUE ? 'AL_INVALID_VALUE' : "error $error", count(get_resources('Sondrix(EffectSlot)')));
+}
 sondrix_device_close($d);
 echo "done\n";
 ?>
@@ -133,4 +144,11 @@ bool(true)
 send 0 cleared: 0 slots held
 -- the same through a second context with fewer sends
 2 sends: 1 slot held
+-- send numbers the device does not have: refused by the library, nothing held
+-1                   true, AL_INVALID_VALUE, 0 held
+2                    true, AL_INVALID_VALUE, 0 held
+4294967296           true, AL_INVALID_VALUE, 0 held
+4294967297           true, AL_INVALID_VALUE, 0 held
+9223372036854775807  true, AL_INVALID_VALUE, 0 held
+-9223372036854775808 true, AL_INVALID_VALUE, 0 held
 done
