@@ -58,23 +58,28 @@ struct SendParts {
     HashTable *ht = Z_ARRVAL_P(value);
     const bool listed = HT_IS_PACKED(ht) && ht->nNumUsed >= 3;
     // The usual send, [slot, int, filter or null] in a list: read in place, as no
-    // conversion can run code or fail before the slot is fetched.
-    if (EXPECTED(listed)) {
+    // conversion can run code or fail before the slot is fetched, and fetching it is what
+    // the parts read in order would do first.
+    if (EXPECTED(listed) && EXPECTED(Z_TYPE(ht->arPacked[0]) == IS_RESOURCE && Z_TYPE(ht->arPacked[1]) == IS_LONG)) {
         zval *p = ht->arPacked;
-        if (EXPECTED(Z_TYPE(p[0]) == IS_RESOURCE && Z_TYPE(p[1]) == IS_LONG &&
-                     (Z_TYPE(p[2]) == IS_NULL || Z_TYPE(p[2]) == IS_RESOURCE))) {
-            // A number beyond an int is no send of the device, refused as -1 is.
-            auto number = static_cast<zend_ulong>(Z_LVAL(p[1]));
-            out.send = number <= INT32_MAX ? static_cast<ALint>(number) : -1;
-            out.slot_res = Z_RES(p[0]);
-            Filter *filter = nullptr;
-            if (UNEXPECTED(!(out.slot = SlotHandle::fetch(&p[0]))) ||
-                (Z_TYPE(p[2]) == IS_RESOURCE && !(filter = FilterHandle::fetch(&p[2])))) {
+        if (UNEXPECTED(!(out.slot = SlotHandle::fetch(&p[0])))) {
+            return Outcome::threw;
+        }
+        Filter *filter = nullptr;
+        if (Z_TYPE(p[2]) == IS_RESOURCE) {
+            if (UNEXPECTED(!(filter = FilterHandle::fetch(&p[2])))) {
                 return Outcome::threw;
             }
-            return filter_name(filter, source, out.filter);
+        } else if (UNEXPECTED(Z_TYPE(p[2]) != IS_NULL)) {
+            goto in_order;  // the filter's part converts or warns as it comes
         }
+        // A number beyond an int is no send of the device, refused as -1 is.
+        auto number = static_cast<zend_ulong>(Z_LVAL(p[1]));
+        out.send = number <= INT32_MAX ? static_cast<ALint>(number) : -1;
+        out.slot_res = Z_RES(p[0]);
+        return filter_name(filter, source, out.filter);
     }
+in_order:
     // A list of other plain values: its parts stand in place as they are.
     if (listed && plain(&ht->arPacked[0]) & plain(&ht->arPacked[1]) & plain(&ht->arPacked[2])) {
         parts[0] = &ht->arPacked[0], parts[1] = &ht->arPacked[1], parts[2] = &ht->arPacked[2];

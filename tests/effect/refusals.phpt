@@ -89,6 +89,8 @@ $try('a send through references', function () use ($s, $slot) {
 });
 $try('an effect as the slot', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$e, 0, null]));
 $try('an effect as the filter', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 0, $e]));
+$try('a number as the filter', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 0, 5]));
+$try('an effect as both, the slot told first', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$e, 0, $e]));
 $try('a send the device lacks', fn() => [sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 9, null]), sondrix_error() === AL_INVALID_VALUE]);
 $try('a send', fn() => sondrix_source_set($s, AL_AUXILIARY_SEND_FILTER, [$slot, 1, $f]));
 $try('a slot as the direct filter', fn() => sondrix_source_set($s, AL_DIRECT_FILTER, $slot));
@@ -235,6 +237,8 @@ a send in another key order: bool(true)
 a send through references: bool(true)
 an effect as the slot: TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(EffectSlot) resource
 an effect as the filter: TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(Filter) resource
+a number as the filter: TypeError: sondrix_source_set(): Argument #3 ($value) [2] must be of type Sondrix(Filter) resource or null, int given
+an effect as both, the slot told first: TypeError: sondrix_source_set(): supplied resource is not a valid Sondrix(EffectSlot) resource
 a send the device lacks: array(2) {
   [0]=>
   bool(true)
