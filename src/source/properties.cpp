@@ -83,7 +83,7 @@ constexpr SparseTable source_extension_properties{source_extension_codes};
 // Attaches a buffer, or with null detaches what the source holds, and holds what the
 // source then plays. The library refuses the change on a playing or paused source, so
 // what the source holds is read back rather than assumed.
-void attach(Source *source, zval *value, Buffer *buffer)
+[[gnu::always_inline]] inline void attach(Source *source, zend_resource *res, const Buffer *buffer)
 {
     ALint want = buffer ? static_cast<ALint>(buffer->name) : 0;
     ALint now = -1, queued = -1;
@@ -95,36 +95,38 @@ void attach(Source *source, zval *value, Buffer *buffer)
     if (now != want || queued != (buffer ? 1 : 0)) {
         return;
     }
-    if (buffer && source->held_count == 1 && oldest_holds(source)->res == Z_RES_P(value)) {
+    if (buffer && source->held_count == 1 && oldest_holds(source)->res == res) {
         return;  // the same buffer again: its hold stays as it is
     }
     // Hold the new one before letting go of the old: it may be the same buffer.
     HeldList old = take_buffers(source);
     if (buffer) {
-        hold(source, Z_RES_P(value));
+        hold(source, res);
     }
     let_go(old);
 }
 
 void set_buffer(Source *source, zval *value, zval *return_value)
 {
-    Buffer *buffer = nullptr;  // null detaches
-    if (Z_TYPE_P(value) != IS_NULL) {
-        if (Z_TYPE_P(value) != IS_RESOURCE) {
-            warn("Non resource passed while setting buffer.");
-            RETURN_FALSE;
-        }
-        if (UNEXPECTED(!(buffer = BufferHandle::fetch(value)))) {
-            RETURN_THROWS();
-        }
+    if (Z_TYPE_P(value) == IS_NULL) {  // detaches
+        attach(source, nullptr, nullptr);
+        RETURN_TRUE;
+    }
+    if (Z_TYPE_P(value) != IS_RESOURCE) {
+        warn("Non resource passed while setting buffer.");
+        RETURN_FALSE;
+    }
+    Buffer *buffer = BufferHandle::fetch(value);
+    if (UNEXPECTED(!buffer)) {
+        RETURN_THROWS();
     }
     // The library would take the name as one of this device's buffers. A source gone
     // with its context reaches nothing, and attach() holds nothing for it.
-    if (buffer && UNEXPECTED(buffer->owner != source->owner->device) && reachable(source->owner)) {
+    if (UNEXPECTED(buffer->owner != source->owner->device) && reachable(source->owner)) {
         warn("Buffer belongs to another device.");
         RETURN_FALSE;
     }
-    attach(source, value, buffer);
+    attach(source, Z_RES_P(value), buffer);
     RETURN_TRUE;
 }
 
