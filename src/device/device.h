@@ -20,7 +20,7 @@ struct Device : DeviceOwner {
     ALCint frequency, channels, type;  // a loopback device's render format
     ALCint format_list[7];             // the same as the library's attribute list, zero-terminated
     uint32_t frame_bytes;              // bytes of one rendered frame
-    ALCint sends;  // ALC_MAX_AUXILIARY_SENDS, never negative: changes only with a new context or a reset
+    ALCint sends;  // ALC_MAX_AUXILIARY_SENDS, a count the library keeps unsigned: changes only with a new context or a reset
     Known hrtf, clock;  // whether it has ALC_SOFT_HRTF, ALC_SOFT_device_clock
 };
 

@@ -68,9 +68,8 @@ HeldList take_buffers(Source *source);
 void drop_sends_beyond(Device *device, uint32_t kept);
 inline void drop_missing_sends(Device *device)
 {
-    ALCint sends = 0;
-    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
-    device->sends = sends > 0 ? sends : 0;
+    device->sends = 0;  // what a refused query leaves
+    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
     if (device->contexts) {
         drop_sends_beyond(device, static_cast<uint32_t>(device->sends));
     }
