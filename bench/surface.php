@@ -10,8 +10,8 @@
  * multiple of what the engine charges any call of that shape. The goal is X <= 1.25, and
  * <= 1.5 for a call that reads or builds an array. "own" is the same with the library's
  * part read off the module's own run (the instructions of its calls into the audio
- * library and libsndfile, less libsndfile's calls back into the module's stream I/O):
- * where the library allocates, its cost moves with the allocator's state from one loop
+ * library and libsndfile, less libsndfile's calls back into the module's stream I/O,
+ * and all that the threads the library starts run): where the library allocates, its cost moves with the allocator's state from one loop
  * to the next, and only this column is then exact.
  *
  * Run through bench/run --surface [--scale F] [--only TEXT].
