@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 using namespace sondrix;
 
@@ -13,9 +14,35 @@ namespace {
 // A length the container does not tell, or MP3's estimate, grows by this much and more.
 constexpr sf_count_t first_piece = 1 << 16;
 
+// The file's samples, until the library has copied them.
 struct Samples {
     char *bytes = nullptr;
     sf_count_t frames = 0, room = 0;
+    alignas(16) char small[4096];  // a short sound, the usual load, needs no allocation
+
+    // Room for this many bytes, what is there kept; false when memory ran out.
+    bool grow(size_t want)
+    {
+        char *grown;
+        if (!bytes && want <= sizeof small) {
+            grown = small;
+        } else if (bytes == small) {
+            if ((grown = static_cast<char *>(malloc(want)))) {
+                memcpy(grown, small, sizeof small);
+            }
+        } else {
+            grown = static_cast<char *>(realloc(bytes, want));
+        }
+        bytes = grown ? grown : bytes;
+        return grown != nullptr;
+    }
+    void release()
+    {
+        if (bytes != small) {
+            free(bytes);
+        }
+        bytes = nullptr;
+    }
 };
 
 // Every frame the file holds, up to the library's limit of a buffer's bytes; false once
@@ -27,11 +54,9 @@ struct Samples {
     // One frame beyond what the header tells, to see its end in the first pass.
     out.room = too_long ? 0 : std::min(most + 1, (decoder.info.frames > 0 ? decoder.info.frames : first_piece) + 1);
     while (!too_long) {
-        char *grown = static_cast<char *>(realloc(out.bytes, static_cast<size_t>(out.room) * decoder.frame_bytes));
-        if (!grown) {
+        if (!out.grow(static_cast<size_t>(out.room) * decoder.frame_bytes)) {
             return false;
         }
-        out.bytes = grown;
         sf_count_t want = out.room - out.frames;
         sf_count_t got = decode(decoder, out.bytes + out.frames * decoder.frame_bytes, want);
         out.frames += got;
@@ -69,7 +94,7 @@ bool give(Buffer *buffer, const Decoder &decoder, const Samples &samples, Outcom
         decoded = decode_all(decoder, out, too_long);
     } zend_catch {
         close_decoder(decoder);
-        free(out.bytes);
+        out.release();
         zend_bailout();
     } zend_end_try();
     return decoded;
@@ -101,12 +126,12 @@ ZEND_FUNCTION(sondrix_buffer_load)
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
     if (!buffer) {
-        free(samples.bytes);
+        samples.release();
         RETURN_THROWS();
     }
     Outcome outcome = Outcome::ok;
     bool loaded = decoded && give(buffer, decoder, samples, outcome);
-    free(samples.bytes);
+    samples.release();
     if (!loaded) {
         if (outcome == Outcome::ok) {
             warn(too_long ? "Invalid data length." : "Unable to load file.");

@@ -46,6 +46,12 @@ sondrix_buffer_load($loaded, fopen($path, 'r'));
 $given = sondrix_buffer_create();
 sondrix_buffer_data($given, AL_FORMAT_MONO16, read_all(sondrix_decoder_open($path)), 48000);
 echo 'rendered: ', render_with($loaded) === render_with($given) ? 'the same as the decoded samples' : 'DIFFERENT', "\n";
+// A short sound, decoded without an allocation of its own: the same again.
+$path = sox_make("$dir/short.wav", 48000, 2, '-b 16', 1000 / 48000);
+[$loaded, $given] = [sondrix_buffer_create(), sondrix_buffer_create()];
+sondrix_buffer_load($loaded, $path);
+sondrix_buffer_data($given, AL_FORMAT_STEREO16, sox_raw($path), 48000);
+echo 'a short one: ', buffer_row($loaded), ', ', render_with($loaded) === render_with($given) ? 'the same as sox decodes' : 'DIFFERENT', "\n";
 
 // Refusals keep what the buffer held.
 $b = sondrix_buffer_create();
@@ -75,14 +81,15 @@ wav 16-bit 5.1 float      true:  44100 Hz 32 bits 6 ch  264600 bytes
 aiff 16-bit 7.1           true:  22050 Hz 16 bits 8 ch   88192 bytes
 ogg stereo                true:  44100 Hz 16 bits 2 ch   44100 bytes
 rendered: the same as the decoded samples
+a short one:  48000 Hz 16 bits 2 ch    4000 bytes, the same as sox decodes
 cut.flac     
-Warning: sondrix_buffer_load(): Unable to load file. in %s on line 52
+Warning: sondrix_buffer_load(): Unable to load file. in %s on line %d
 bool(false)
              the buffer:  48000 Hz 16 bits 1 ch   28800 bytes
 claims.flac  
-Warning: sondrix_buffer_load(): Invalid data length. in %s on line 52
+Warning: sondrix_buffer_load(): Invalid data length. in %s on line %d
 bool(false)
              the buffer:  48000 Hz 16 bits 1 ch   28800 bytes
 
-Warning: sondrix_decoder_read(): Unable to read file. in %s on line 79
+Warning: sondrix_decoder_read(): Unable to read file. in %s on line %d
 the cut file decodes to 4096 of 14400 frames
