@@ -247,7 +247,6 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     out.res = res;
     out.own = own;
     php_stream *at = live(res);
-    out.base = seekable(at) ? php_stream_tell(at) : 0;
     // A plain file of our own goes to libsndfile as its descriptor: every read, seek and
     // write is then one system call, as in C, rather than a walk through the stream layer.
     // A stream the script holds keeps its own position and buffer, so it stays a stream.
@@ -257,8 +256,10 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     if (own && in_place && php_stream_is(at, PHP_STREAM_IS_STDIO) && at->wrapper == &php_plain_files_wrapper &&
         php_stream_cast(at, PHP_STREAM_AS_FD_FOR_SELECT | PHP_STREAM_CAST_INTERNAL, reinterpret_cast<void **>(&fd), 0) ==
             SUCCESS) {
-        out.fd = fd;
+        out.fd = fd;  // read from its start, where it was just opened
+        return Outcome::ok;
     }
+    out.base = seekable(at) ? php_stream_tell(at) : 0;
     return Outcome::ok;
 }
 
