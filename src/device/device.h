@@ -17,11 +17,17 @@ inline constexpr char context_type_name[] = "Sondrix(Context)";
 struct Device : DeviceOwner {
     bool loopback;
     bool had_context;                  // the library crashes rendering a device that never had one
-    ALCint frequency, channels, type;  // a loopback device's render format
-    ALCint format_list[7];             // the same as the library's attribute list, zero-terminated
-    uint32_t frame_bytes;              // bytes of one rendered frame
+    // A loopback device's render format, as the library's attribute list: ALC_FREQUENCY
+    // and the rate, ALC_FORMAT_CHANNELS_SOFT and the layout, ALC_FORMAT_TYPE_SOFT and the
+    // sample type, then 0.
+    ALCint format_list[7];
+    uint32_t frame_bytes;  // bytes of one rendered frame
     ALCint sends;  // ALC_MAX_AUXILIARY_SENDS, a count the library keeps unsigned: changes only with a new context or a reset
     Known hrtf, clock;  // whether it has ALC_SOFT_HRTF, ALC_SOFT_device_clock
+
+    ALCint frequency() const { return format_list[1]; }
+    ALCint channels() const { return format_list[3]; }
+    ALCint type() const { return format_list[5]; }
 };
 
 struct Source;

@@ -93,7 +93,7 @@ constexpr zend_long min_frequency = 8000, max_frequency = 192000;
 // Frames of the mix into out, silence first.
 [[gnu::always_inline]] inline void render_into(Device *device, char *out, ALCsizei frames)
 {
-    fill_silence(out, static_cast<size_t>(frames) * device->frame_bytes, device->type);
+    fill_silence(out, static_cast<size_t>(frames) * device->frame_bytes, device->type());
     if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
         loopback_calls()->render(device->al, out, frames);
     }
@@ -105,8 +105,8 @@ constexpr ALCsizei render_step = 2048, chunk_frames = 8 * render_step;
 
 bool same_format(const Device *device, const Encoder *encoder)
 {
-    return encoder->frequency == device->frequency && encoder->sample_type == device->type &&
-           static_cast<uint32_t>(encoder->channels) == channel_count(device->channels);
+    return encoder->frequency == device->frequency() && encoder->sample_type == device->type() &&
+           static_cast<uint32_t>(encoder->channels) == channel_count(device->channels());
 }
 
 }  // namespace
@@ -143,12 +143,10 @@ ZEND_FUNCTION(sondrix_device_open_loopback)
     }
     Device *device = new_device(al);
     device->loopback = true;
-    device->frequency = static_cast<ALCint>(frequency);
-    device->channels = static_cast<ALCint>(channels);
-    device->type = static_cast<ALCint>(type);
     device->frame_bytes = frame_bytes;
-    const ALCint format[] = {ALC_FREQUENCY, device->frequency, ALC_FORMAT_CHANNELS_SOFT, device->channels,
-                             ALC_FORMAT_TYPE_SOFT, device->type, 0};
+    const ALCint format[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency),
+                             ALC_FORMAT_CHANNELS_SOFT, static_cast<ALCint>(channels),
+                             ALC_FORMAT_TYPE_SOFT, static_cast<ALCint>(type), 0};
     static_assert(sizeof format == sizeof device->format_list);
     memcpy(device->format_list, format, sizeof format);
     RETURN_RES(DeviceHandle::wrap(device));

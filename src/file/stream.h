@@ -1,6 +1,6 @@
-// A sound file's bytes through PHP's stream layer, as libsndfile's virtual I/O reaches
-// them: a path opened as fopen() opens it (open_basedir, the stream wrappers), or a
-// stream the script passed in, which stays the script's to close.
+// A sound file's bytes as libsndfile reaches them: a path opened as fopen() opens it
+// (open_basedir, the stream wrappers), then as a plain file's descriptor or through the
+// stream layer, or a stream the script passed in, which stays the script's to close.
 #ifndef SONDRIX_FILE_STREAM_H
 #define SONDRIX_FILE_STREAM_H
 
