@@ -22,6 +22,7 @@ struct Device : DeviceOwner {
     // sample type, then 0.
     ALCint format_list[7];
     uint32_t frame_bytes;  // bytes of one rendered frame
+    uint32_t silence;      // a silent sample of the type, as four little-endian bytes repeated
     ALCint sends;  // ALC_MAX_AUXILIARY_SENDS, a count the library keeps unsigned: changes only with a new context or a reset
     Known hrtf, clock;  // whether it has ALC_SOFT_HRTF, ALC_SOFT_device_clock
 

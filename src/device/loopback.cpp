@@ -43,7 +43,7 @@ uint32_t silence_pattern(ALCint type)
     }
 }
 
-void fill_tail(char *out, size_t from, size_t bytes, uint32_t pattern)
+void fill_bytes(char *out, size_t from, size_t bytes, uint32_t pattern)
 {
     for (size_t i = from; i < bytes; i++) {
         out[i] = static_cast<char>(pattern >> (8 * (i % 4)));
@@ -52,13 +52,18 @@ void fill_tail(char *out, size_t from, size_t bytes, uint32_t pattern)
 
 // Wide stores where the processor has them: the string is filled before every render, so
 // this is as cheap per byte as a store can be (rep stosb is one instruction a byte to
-// instruction counters, and a memset of 8-byte stores three times this).
+// instruction counters, and a memset of 8-byte stores three times this). A render's bytes
+// are whole samples, and the pattern repeats with each, so the last store may overlap.
 [[gnu::target("avx2"), gnu::optimize("no-tree-loop-distribute-patterns")]]
 void fill_wide(char *out, size_t bytes, uint32_t pattern)
 {
+    if (UNEXPECTED(bytes < 32)) {
+        fill_bytes(out, 0, bytes, pattern);
+        return;
+    }
     const __m256i v = _mm256_set1_epi32(static_cast<int>(pattern));
-    size_t i = 0;
     auto store = [&](size_t at) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at), v); };
+    size_t i = 0;
     for (; i + 256 <= bytes; i += 256) {  // eight stores a loop step
         store(i), store(i + 32), store(i + 64), store(i + 96);
         store(i + 128), store(i + 160), store(i + 192), store(i + 224);
@@ -66,25 +71,37 @@ void fill_wide(char *out, size_t bytes, uint32_t pattern)
     for (; i + 32 <= bytes; i += 32) {
         store(i);
     }
-    fill_tail(out, i, bytes, pattern);
+    if (i < bytes) {
+        store(bytes - 32);
+    }
 }
+
+void fill_narrow(char *out, size_t bytes, uint32_t pattern)
+{
+    if (pattern == 0) {
+        memset(out, 0, bytes);
+        return;
+    }
+    size_t words = bytes / 4;
+    for (size_t i = 0; i < words; i++) {
+        memcpy(out + 4 * i, &pattern, 4);
+    }
+    fill_bytes(out, 4 * words, bytes, pattern);
+}
+
+const bool wide_stores = [] {
+    __builtin_cpu_init();  // a constructor of its own may run before libgcc's
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 // Silence in the device's format, before the library mixes into the string: its memory
 // may hold anything, and a render that writes nothing must not hand it out as the mix.
-void fill_silence(char *out, size_t bytes, ALCint type)
+[[gnu::always_inline]] inline void fill_silence(const Device *device, char *out, size_t bytes)
 {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    uint32_t pattern = silence_pattern(type);
-    if (EXPECTED(wide)) {
-        fill_wide(out, bytes, pattern);
-    } else if (pattern == 0) {
-        memset(out, 0, bytes);
+    if (EXPECTED(wide_stores)) {
+        fill_wide(out, bytes, device->silence);
     } else {
-        size_t words = bytes / 4;
-        for (size_t i = 0; i < words; i++) {
-            memcpy(out + 4 * i, &pattern, 4);
-        }
-        fill_tail(out, 4 * words, bytes, pattern);
+        fill_narrow(out, bytes, device->silence);
     }
 }
 
@@ -93,9 +110,9 @@ constexpr zend_long min_frequency = 8000, max_frequency = 192000;
 // Frames of the mix into out, silence first.
 [[gnu::always_inline]] inline void render_into(Device *device, char *out, ALCsizei frames)
 {
-    fill_silence(out, static_cast<size_t>(frames) * device->frame_bytes, device->type());
+    fill_silence(device, out, static_cast<size_t>(frames) * device->frame_bytes);
     if (EXPECTED(device->had_context)) {  // the library would crash on a device that never had one
-        loopback_calls()->render(device->al, out, frames);
+        loopback_table.calls.render(device->al, out, frames);  // looked up before the device opened
     }
 }
 
@@ -103,10 +120,40 @@ constexpr zend_long min_frequency = 8000, max_frequency = 192000;
 // whole steps give the bytes of one render of the same length.
 constexpr ALCsizei render_step = 2048, chunk_frames = 8 * render_step;
 
+// The frame size stands for the channels, the sample type being the same.
 bool same_format(const Device *device, const Encoder *encoder)
 {
     return encoder->frequency == device->frequency() && encoder->sample_type == device->type() &&
-           static_cast<uint32_t>(encoder->channels) == channel_count(device->channels());
+           encoder->frame_bytes == device->frame_bytes;
+}
+
+// A render longer than a chunk, chunk by chunk, into a chunk of the engine's memory: false
+// once a write failed, and where a stream wrapper's code ended either handle or threw.
+[[gnu::noinline]] bool render_in_chunks(zval *device_handle, zval *encoder_handle, zend_long frames)
+{
+    Device *device = DeviceHandle::fetch(device_handle);
+    Encoder *encoder = EncoderHandle::fetch(encoder_handle);
+    char *chunk = static_cast<char *>(emalloc(static_cast<size_t>(chunk_frames) * device->frame_bytes));
+    const bool runs_code = encoder->stream.runs_code();  // asked before a write may free it
+    bool written = true;
+    for (zend_long left = frames; written;) {
+        auto count = static_cast<ALCsizei>(std::min<zend_long>(left, chunk_frames));
+        render_into(device, chunk, count);
+        written = write_frames(encoder, chunk, count);
+        left -= count;
+        if (left == 0) {
+            break;
+        }
+        if (runs_code) {
+            device = DeviceHandle::refetch(device_handle);
+            encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
+            if (UNEXPECTED(!encoder)) {
+                written = false;
+            }
+        }
+    }
+    efree(chunk);
+    return written;
 }
 
 }  // namespace
@@ -144,6 +191,7 @@ ZEND_FUNCTION(sondrix_device_open_loopback)
     Device *device = new_device(al);
     device->loopback = true;
     device->frame_bytes = frame_bytes;
+    device->silence = silence_pattern(static_cast<ALCint>(type));
     const ALCint format[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency),
                              ALC_FORMAT_CHANNELS_SOFT, static_cast<ALCint>(channels),
                              ALC_FORMAT_TYPE_SOFT, static_cast<ALCint>(type), 0};
@@ -203,30 +251,17 @@ ZEND_FUNCTION(sondrix_device_render_to)
         warn("Invalid frame count.");
         RETURN_FALSE;
     }
-    // No bigger than the render: a short one stays on the stack, a long one takes its chunk.
-    size_t chunk_bytes = static_cast<size_t>(std::min<zend_long>(frames, chunk_frames)) * device->frame_bytes;
-    alignas(32) char small[4096];
-    char *chunk = chunk_bytes <= sizeof small ? small : static_cast<char *>(emalloc(chunk_bytes));
-    bool written = true;
-    const bool runs_code = encoder->stream.runs_code();  // asked before a write may free it
-    for (zend_long left = frames; left > 0 && written;) {
-        auto count = static_cast<ALCsizei>(std::min<zend_long>(left, chunk_frames));
-        render_into(device, chunk, count);
-        written = write_frames(encoder, chunk, count);
-        left -= count;
-        // A stream wrapper's code may have ended either handle, or thrown.
-        if (runs_code) {
-            device = DeviceHandle::refetch(device_handle);
-            encoder = device ? EncoderHandle::refetch(encoder_handle) : nullptr;
-            if (UNEXPECTED(!encoder)) {
-                break;
-            }
-        }
+    // A short render on the stack, as one chunk; a wrapper's code that ends a handle
+    // during its write lets the write finish, as writing through the encoder does.
+    char small[4096];
+    bool written;
+    if (EXPECTED(frames <= static_cast<zend_long>(sizeof small / device->frame_bytes))) {
+        render_into(device, small, static_cast<ALCsizei>(frames));
+        written = write_frames(encoder, small, frames);
+    } else {
+        written = render_in_chunks(device_handle, encoder_handle, frames);
     }
-    if (chunk != small) {
-        efree(chunk);
-    }
-    if (UNEXPECTED(!encoder)) {
+    if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();
     }
     if (!written) {

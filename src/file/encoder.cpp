@@ -113,12 +113,6 @@ bool finish(Encoder *encoder)
     return finish_stream(encoder->stream) && whole;
 }
 
-void finish_and_free(Encoder *encoder)
-{
-    finish(encoder);
-    efree(encoder);
-}
-
 void finish_at_end(Unfinished *work)
 {
     finish(reinterpret_cast<Encoder *>(work));
@@ -127,7 +121,7 @@ void finish_at_end(Unfinished *work)
 void encoder_dtor(zend_resource *res)
 {
     if (auto *encoder = static_cast<Encoder *>(res->ptr)) {
-        end_or_defer<Encoder, finish_and_free>(encoder);
+        end_or_defer<Encoder, end_encoder>(encoder);
     }
 }
 
@@ -183,7 +177,7 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
     encoder->sample_type = static_cast<ALCint>(format.sample_type);
     encoder->frame_bytes = static_cast<uint32_t>(info.channels) * (format.sample_type == ALC_SHORT_SOFT ? 2 : 4);
     // libsndfile 1.2 encodes 16-bit MP3 wrongly; floats it encodes right.
-    encoder->as_floats = format.type->major == SF_FORMAT_MPEG && format.sample_type == ALC_SHORT_SOFT;
+    encoder->as_given = format.sample_type == ALC_SHORT_SOFT && format.type->major != SF_FORMAT_MPEG;
     set_up(encoder, *format.type, options);
     encoder->unfinished.finish = finish_at_end;
     finish_at_request_end(&encoder->unfinished);
@@ -192,24 +186,18 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
 
 }  // namespace
 
-bool sondrix::write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
+void sondrix::end_encoder(Encoder *encoder)
 {
-    if (encoder->stream.failed || !encoder->file) {
-        return false;
+    finish(encoder);
+    efree(encoder);
+}
+
+sf_count_t sondrix::put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
+{
+    if (encoder->sample_type == ALC_FLOAT_SOFT) {
+        return sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames);
     }
-    return while_in_use<Encoder, finish_and_free>(encoder, [&] {
-        sf_count_t put;
-        if (encoder->sample_type == ALC_FLOAT_SOFT) {
-            put = sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames);
-        } else if (encoder->as_floats) {
-            put = write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
-        } else {
-            put = sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames);
-        }
-        // A descriptor's refusal reaches only the count (libsndfile writes to it itself).
-        encoder->stream.failed = encoder->stream.failed || put != frames;
-        return !encoder->stream.failed;
-    });
+    return write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
 }
 
 zend_result sondrix::register_encoder_type(int module_number)

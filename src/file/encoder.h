@@ -22,15 +22,33 @@ struct Encoder {
     int frequency, channels;
     ALCint sample_type;     // ALC_SHORT_SOFT or ALC_FLOAT_SOFT
     uint32_t frame_bytes;
-    bool as_floats;  // 16-bit frames given to libsndfile as floats (MP3)
+    bool as_given;   // 16-bit frames given to libsndfile as they are (not MP3's: as floats)
     InUse in_use;    // while libsndfile writes, a stream wrapper's code may end the handle
 };
 
 using EncoderHandle = Handle<Encoder, le_encoder, encoder_type_name>;
 
+// The end of an encoder no write is under way on: its file finished, its record freed.
+void end_encoder(Encoder *encoder);
+// Frames libsndfile takes other than as they come: floats, and MP3's 16-bit ones.
+sf_count_t put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames);
+
 // Whole frames of the encoder's layout into the file: false once the stream refused
-// (the file then holds every frame written before).
-bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames);
+// (the file then holds every frame written before). Inline for a render's every chunk.
+inline bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
+{
+    if (UNEXPECTED(encoder->stream.failed || !encoder->file)) {
+        return false;
+    }
+    return while_in_use<Encoder, end_encoder>(encoder, [&] {
+        sf_count_t put = EXPECTED(encoder->as_given)
+                             ? sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames)
+                             : put_other_frames(encoder, pcm, frames);
+        // A descriptor's refusal reaches only the count (libsndfile writes to it itself).
+        encoder->stream.failed = encoder->stream.failed || put != frames;
+        return !encoder->stream.failed;
+    });
+}
 
 zend_result register_encoder_type(int module_number);
 

@@ -1,5 +1,7 @@
 --TEST--
-A stream wrapper whose code ends the decoder or encoder it is reading or writing for: the call under way finishes, the handle is ended, and the file is whole
+A stream wrapper whose code ends the decoder or encoder it is reading or writing for, or the device rendering into it: the call under way finishes, the handle is ended, and the file is whole
+--ENV--
+ALSOFT_DRIVERS=null
 --SKIPIF--
 <?php if (!trim((string) shell_exec('command -v sox'))) die('skip sox not installed'); ?>
 --FILE--
@@ -30,6 +32,7 @@ class Hooked
     public function stream_seek(int $offset, int $whence): bool { return fseek($this->f, $offset, $whence) === 0; }
     public function stream_tell(): int { return ftell($this->f); }
     public function stream_eof(): bool { return feof($this->f); }
+    public function stream_flush(): bool { return fflush($this->f); }
 }
 stream_wrapper_register('hooked', Hooked::class);
 $pcm = str_repeat(pack('s2', 1000, -1000), 8000);
@@ -45,6 +48,30 @@ Hooked::$hook = function () use (&$d) { var_dump(sondrix_decoder_close($d)); };
 attempt(fn() => strlen(sondrix_decoder_read($d, 100000)));
 attempt(fn() => sondrix_decoder_read($d, 10));
 
+// A render of one chunk finishes as a write does; a longer one stops after the chunk whose
+// write ended a handle or threw.
+$d = sondrix_device_open_loopback(8000, ALC_STEREO_SOFT, ALC_SHORT_SOFT);
+$c = sondrix_context_create($d);
+$hooks = [
+    'closes the encoder' => fn(&$e, &$d) => var_dump(sondrix_encoder_close($e)),
+    'closes the device' => function (&$e, &$d) { unset($GLOBALS['c']); var_dump(sondrix_device_close($d)); },
+    'throws' => fn(&$e, &$d) => throw new RuntimeException('from the wrapper'),
+];
+foreach ($hooks as $what => $hook) {
+    foreach ([100, 40000] as $frames) {
+        if (!is_resource($d) || get_resource_type($d) !== 'Sondrix(Device)') {
+            $d = sondrix_device_open_loopback(8000, ALC_STEREO_SOFT, ALC_SHORT_SOFT);
+            $c = sondrix_context_create($d);
+        }
+        $e = sondrix_encoder_open("hooked://$dir/render.wav", 'wav', 8000, 2, ALC_SHORT_SOFT);
+        Hooked::$hook = function () use ($hook, &$e, &$d) { $hook($e, $d); };
+        echo "$what, $frames frames: ";
+        attempt(fn() => sondrix_device_render_to($d, $e, $frames));
+        $whole = get_resource_type($e) !== 'Sondrix(Encoder)' || @sondrix_encoder_close($e);
+        echo $whole ? '  file: ' . sox_info("$dir/render.wav")['frames'] . " frames\n" : "  its close: the file is cut short\n";
+    }
+}
+
 remove_tree($dir);
 ?>
 --EXPECT--
@@ -55,3 +82,19 @@ written file: {"rate":8000,"channels":2,"frames":8000,"encoding":"Signed Integer
 bool(true)
 int(32000)
 TypeError: sondrix_decoder_read(): supplied resource is not a valid Sondrix(Decoder) resource
+closes the encoder, 100 frames: bool(true)
+bool(true)
+  file: 100 frames
+closes the encoder, 40000 frames: bool(true)
+TypeError: sondrix_device_render_to(): supplied resource is not a valid Sondrix(Encoder) resource
+  file: 16384 frames
+closes the device, 100 frames: bool(true)
+bool(true)
+  file: 100 frames
+closes the device, 40000 frames: bool(true)
+TypeError: sondrix_device_render_to(): supplied resource is not a valid Sondrix(Device) resource
+  file: 16384 frames
+throws, 100 frames: RuntimeException: from the wrapper
+  its close: the file is cut short
+throws, 40000 frames: RuntimeException: from the wrapper
+  its close: the file is cut short
