@@ -69,10 +69,21 @@ echo count($layouts) * count($types), ' formats, ', $wrong ? implode("\n", $wron
 echo "-- a device that never had a context renders each type's zero, without the library\n";
 $zero = [ALC_BYTE_SOFT => '00', ALC_UNSIGNED_BYTE_SOFT => '80', ALC_SHORT_SOFT => '0000', ALC_UNSIGNED_SHORT_SOFT => '0080',
          ALC_INT_SOFT => '00000000', ALC_UNSIGNED_INT_SOFT => '00000080', ALC_FLOAT_SOFT => '00000000'];
+// Lengths below one wide store, of whole stores, and with a tail, over memory just dirtied.
+$lengths = [[ALC_MONO_SOFT, 1], [ALC_MONO_SOFT, 13], [ALC_STEREO_SOFT, 300], [ALC_MONO_SOFT, 1001]];
 foreach ($zero as $type => $sample) {
-    $d = sondrix_device_open_loopback(44100, ALC_STEREO_SOFT, $type);
-    $pcm = sondrix_device_render($d, 300);
-    printf("0x%x: %s\n", $type, $pcm === str_repeat(hex2bin($sample), 600) ? 'silence' : bin2hex(substr($pcm, 0, 16)));
+    $wrong = [];
+    foreach ($lengths as [$layout, $frames]) {
+        $d = sondrix_device_open_loopback(44100, $layout, $type);
+        $samples = $frames * ($layout === ALC_STEREO_SOFT ? 2 : 1);
+        $old = str_repeat("\xAA", $samples * strlen($sample) / 2);
+        unset($old);
+        $pcm = sondrix_device_render($d, $frames);
+        if ($pcm !== str_repeat(hex2bin($sample), $samples)) {
+            $wrong[] = "$samples samples: " . bin2hex(substr($pcm, -16));
+        }
+    }
+    printf("0x%x: %s\n", $type, $wrong ? implode(', ', $wrong) : 'silence');
 }
 
 echo "-- with a context and nothing playing: float and signed 32-bit are exact zeros, 8 and 16 bits carry dither\n";
@@ -162,4 +173,4 @@ ArgumentCountError: sondrix_device_open_loopback() expects at most 3 arguments, 
 21412 bytes, the same, sounding
 -- a device whose contexts were all destroyed still renders
 int(40)
-balance: devices 66/66 contexts 52/48 buffers 44/42 sources 44/42
+balance: devices 87/87 contexts 52/48 buffers 44/42 sources 44/42
