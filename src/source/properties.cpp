@@ -86,17 +86,22 @@ constexpr SparseTable source_extension_properties{source_extension_codes};
 [[gnu::always_inline]] inline void attach(Source *source, zend_resource *res, const Buffer *buffer)
 {
     ALint want = buffer ? static_cast<ALint>(buffer->name) : 0;
-    ALint now = -1, queued = -1;
+    // What the source plays and how many it has queued, read as one pair and compared at once.
+    ALint now[2];
+    memset(now, 0xff, sizeof now);  // -1 in both, should the library write neither
     within(source->owner, [&] {
         alSourcei(source->name, AL_BUFFER, want);
-        alGetSourcei(source->name, AL_BUFFER, &now);
-        alGetSourcei(source->name, AL_BUFFERS_QUEUED, &queued);
+        alGetSourcei(source->name, AL_BUFFER, &now[0]);
+        alGetSourcei(source->name, AL_BUFFERS_QUEUED, &now[1]);
     });
-    if (now != want || queued != (buffer ? 1 : 0)) {
+    const ALint wanted[2] = {want, buffer ? 1 : 0};
+    if (memcmp(now, wanted, sizeof now) != 0) {
         return;
     }
-    if (buffer && source->held_count == 1 && oldest_holds(source)->res == res) {
-        return;  // the same buffer again: its hold stays as it is
+    // The same buffer again (a sound set before each play): its hold stays as it is. The
+    // hint lays this path out straight; a change of holds costs far more than a jump.
+    if (EXPECTED(buffer && source->held_count == 1 && source->held_first == 0 && source->held->res == res)) {
+        return;
     }
     // Hold the new one before letting go of the old: it may be the same buffer.
     HeldList old = take_buffers(source);
@@ -108,13 +113,13 @@ constexpr SparseTable source_extension_properties{source_extension_codes};
 
 void set_buffer(Source *source, zval *value, zval *return_value)
 {
-    if (Z_TYPE_P(value) == IS_NULL) {  // detaches
-        attach(source, nullptr, nullptr);
+    if (UNEXPECTED(Z_TYPE_P(value) != IS_RESOURCE)) {
+        if (Z_TYPE_P(value) != IS_NULL) {
+            warn("Non resource passed while setting buffer.");
+            RETURN_FALSE;
+        }
+        attach(source, nullptr, nullptr);  // detaches
         RETURN_TRUE;
-    }
-    if (Z_TYPE_P(value) != IS_RESOURCE) {
-        warn("Non resource passed while setting buffer.");
-        RETURN_FALSE;
     }
     Buffer *buffer = BufferHandle::fetch(value);
     if (UNEXPECTED(!buffer)) {
