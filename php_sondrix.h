@@ -7,7 +7,9 @@ extern zend_module_entry sondrix_module_entry;
 #define PHP_SONDRIX_VERSION "0.4.0"
 
 #if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
+# pragma GCC visibility push(hidden)
 ZEND_TSRMLS_CACHE_EXTERN()
+# pragma GCC visibility pop
 #endif
 
 #endif

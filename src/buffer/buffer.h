@@ -7,7 +7,7 @@
 #include "src/core/holds.h"
 #include "src/core/owners.h"
 
-extern int le_buffer;
+extern SONDRIX_LOCAL int le_buffer;
 
 namespace sondrix {
 

@@ -4,7 +4,7 @@
 
 #include "src/core/handle.h"
 
-extern int le_capture;
+extern SONDRIX_LOCAL int le_capture;
 
 namespace sondrix {
 

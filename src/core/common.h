@@ -11,6 +11,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+// The module's own variables as its headers declare them: hidden, so that code reaches
+// them directly, not through the global offset table (-fvisibility=hidden covers only
+// what is defined).
+#define SONDRIX_LOCAL __attribute__((visibility("hidden")))
+
 #include "php_sondrix.h"
 
 namespace sondrix {

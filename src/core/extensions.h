@@ -40,7 +40,7 @@ struct LookedUp {
     const Calls *ready() const { return EXPECTED(state.load(std::memory_order_acquire) > 0) ? &calls : nullptr; }
 };
 
-extern LookedUp<LoopbackCalls> loopback_table;
+extern SONDRIX_LOCAL LookedUp<LoopbackCalls> loopback_table;
 const LoopbackCalls *look_up_loopback_calls();
 inline const LoopbackCalls *loopback_calls()
 {
@@ -48,7 +48,7 @@ inline const LoopbackCalls *loopback_calls()
     return calls ? calls : look_up_loopback_calls();
 }
 const SourceLatencyCalls *source_latency_calls();
-extern LookedUp<DeferCalls> defer_table;
+extern SONDRIX_LOCAL LookedUp<DeferCalls> defer_table;
 const DeferCalls *look_up_defer_calls();
 inline const DeferCalls *defer_calls()
 {
@@ -67,7 +67,7 @@ bool device_has(ALCdevice *device, const char *name, Known *known);
 LPALCGETINTEGER64VSOFT clock_call(ALCdevice *device, Known *known);
 // Per device: the library offers ALC_SOFT_HRTF on some devices and not on others. A
 // device known to have it was asked only once the table was there.
-extern LookedUp<HrtfCalls> hrtf_table;
+extern SONDRIX_LOCAL LookedUp<HrtfCalls> hrtf_table;
 const HrtfCalls *look_up_hrtf_calls(ALCdevice *device, Known &known);
 inline const HrtfCalls *hrtf_calls(ALCdevice *device, Known &known)
 {

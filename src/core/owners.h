@@ -43,8 +43,8 @@ struct ContextOwner {
 };
 
 // Owners of the handles made while no context was current: never alive, never current.
-extern DeviceOwner no_device;
-extern ContextOwner no_context;
+extern SONDRIX_LOCAL DeviceOwner no_device;
+extern SONDRIX_LOCAL ContextOwner no_context;
 
 struct Unfinished;
 
@@ -68,7 +68,9 @@ ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::Unfinished *unfinished;  // src/core/request_end.h
 ZEND_END_MODULE_GLOBALS(sondrix)
 
+#pragma GCC visibility push(hidden)
 ZEND_EXTERN_MODULE_GLOBALS(sondrix)
+#pragma GCC visibility pop
 #define SONDRIX_G(v) ZEND_MODULE_GLOBALS_ACCESSOR(sondrix, v)
 
 namespace sondrix {
@@ -94,7 +96,7 @@ inline void set_active(ContextOwner *context)
 // library has ALC_EXT_thread_local_context (looked up at startup), so that one thread's
 // switch never moves another's calls.
 #ifdef ZTS
-extern ALCboolean(ALC_APIENTRY *switch_context)(ALCcontext *);
+extern SONDRIX_LOCAL ALCboolean(ALC_APIENTRY *switch_context)(ALCcontext *);
 #else
 inline ALCboolean switch_context(ALCcontext *context) { return alcMakeContextCurrent(context); }
 #endif

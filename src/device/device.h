@@ -7,7 +7,7 @@
 #include "src/core/handle.h"
 #include "src/core/owners.h"
 
-extern int le_device, le_context;
+extern SONDRIX_LOCAL int le_device, le_context;
 
 namespace sondrix {
 

@@ -8,7 +8,7 @@
 #include "src/core/property_table.h"
 #include "src/effect/efx.h"
 
-extern int le_effect, le_filter;
+extern SONDRIX_LOCAL int le_effect, le_filter;
 
 namespace sondrix {
 
@@ -56,7 +56,7 @@ struct TypedKind {
 
 // The types each kind takes, with their parameters (src/effect/typed.cpp).
 inline constexpr size_t effect_type_count = 15, filter_type_count = 3;
-extern const TypeParameters effect_types[effect_type_count], filter_types[filter_type_count];
+extern SONDRIX_LOCAL const TypeParameters effect_types[effect_type_count], filter_types[filter_type_count];
 
 // Known wherever the kinds' properties are set, so that their calls are.
 inline constexpr TypedKind effect_kind{&le_effect, AL_EFFECT_TYPE, "Unsupported effect type.",

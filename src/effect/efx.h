@@ -33,10 +33,10 @@ struct EfxCalls {
     LPALGETAUXILIARYEFFECTSLOTF get_slotf;
 };
 
-extern EfxCalls efx_table;
+extern SONDRIX_LOCAL EfxCalls efx_table;
 // 0 not looked up, 1 present, -1 missing; set after the table, read before it, so that a
 // thread that sees 1 sees the table whole.
-extern std::atomic<signed char> efx_state;
+extern SONDRIX_LOCAL std::atomic<signed char> efx_state;
 const EfxCalls *efx_look_up();
 
 // The entry points, or null where the library has none; looked up at the first call.

@@ -7,7 +7,7 @@
 #include "src/core/holds.h"
 #include "src/core/owners.h"
 
-extern int le_slot;
+extern SONDRIX_LOCAL int le_slot;
 
 namespace sondrix {
 

@@ -7,7 +7,7 @@
 #include "src/core/in_use.h"
 #include "src/file/stream.h"
 
-extern int le_decoder;
+extern SONDRIX_LOCAL int le_decoder;
 
 namespace sondrix {
 

@@ -9,7 +9,7 @@
 #include "src/core/request_end.h"
 #include "src/file/stream.h"
 
-extern int le_encoder;
+extern SONDRIX_LOCAL int le_encoder;
 
 namespace sondrix {
 

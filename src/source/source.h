@@ -8,7 +8,7 @@
 #include "src/core/holds.h"
 #include "src/device/device.h"
 
-extern int le_source;
+extern SONDRIX_LOCAL int le_source;
 
 namespace sondrix {
 
