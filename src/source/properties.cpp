@@ -99,7 +99,8 @@ constexpr SparseTable source_extension_properties{source_extension_codes};
         return;
     }
     // The same buffer again (a sound set before each play): its hold stays as it is. The
-    // hint lays this path out straight; a change of holds costs far more than a jump.
+    // hint lays this path out straight; a change of holds costs far more than a jump. One
+    // hold that unqueueing left off the list's start takes the longer way, as rightly.
     if (EXPECTED(buffer && source->held_count == 1 && source->held_first == 0 && source->held->res == res)) {
         return;
     }
