@@ -67,6 +67,23 @@ mark('stopped, then detached');
 sondrix_source_stop($s);
 sondrix_source_set($s, AL_BUFFER, null);
 
+mark('two queued, the first unqueued and set as the buffer, then both released');
+$s3 = sondrix_source_create();
+$k = loaded();
+$a = loaded();
+sondrix_source_queue($s3, $k, $a);
+sondrix_source_play($s3);
+sondrix_device_render($d, 500);
+sondrix_source_unqueue($s3, 1);
+sondrix_source_stop($s3);
+sondrix_source_set($s3, AL_BUFFER, $k);
+mark('released: the one left queued before goes, the one set stays');
+sondrix_buffer_destroy($a);
+sondrix_buffer_destroy($k);
+mark('detached');
+sondrix_source_set($s3, AL_BUFFER, null);
+sondrix_source_destroy($s3);
+
 mark('a buffer released while a source plays it, left to the end of the request');
 $b = loaded();
 sondrix_source_set($s, AL_BUFFER, $b);
@@ -154,6 +171,30 @@ alSourcei(1, AL_BUFFER, 0)
 alGetSourcei(1, AL_BUFFER) = 0
 alGetSourcei(1, AL_BUFFERS_QUEUED) = 0
 alDeleteBuffers(1, [1])
+-- two queued, the first unqueued and set as the buffer, then both released
+alGenSources(1) = [2]
+alGenBuffers(1) = [1]
+alBufferData(1, AL_FORMAT_MONO16, 882 bytes 0010001000100010..., 44100)
+alGenBuffers(1) = [3]
+alBufferData(3, AL_FORMAT_MONO16, 882 bytes 0010001000100010..., 44100)
+alSourceQueueBuffers(2, 2, [1, 3])
+alGetSourcei(2, AL_BUFFERS_QUEUED) = 2
+alSourcePlay(2)
+alcRenderSamplesSOFT(D1, 500)
+alGetSourcei(2, AL_BUFFERS_PROCESSED) = 1
+alSourceUnqueueBuffers(2, 1) = [1]
+alSourceStop(2)
+alSourcei(2, AL_BUFFER, 1)
+alGetSourcei(2, AL_BUFFER) = 1
+alGetSourcei(2, AL_BUFFERS_QUEUED) = 1
+-- released: the one left queued before goes, the one set stays
+alDeleteBuffers(1, [3])
+-- detached
+alSourcei(2, AL_BUFFER, 0)
+alGetSourcei(2, AL_BUFFER) = 0
+alGetSourcei(2, AL_BUFFERS_QUEUED) = 0
+alDeleteBuffers(1, [1])
+alDeleteSources(1, [2])
 -- a buffer released while a source plays it, left to the end of the request
 alGenBuffers(1) = [1]
 alBufferData(1, AL_FORMAT_MONO16, 882 bytes 0010001000100010..., 44100)
