@@ -143,7 +143,7 @@ bool cut_short(SNDFILE *file)
 
 Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder)
 {
-    decoder = Decoder{};
+    memset(static_cast<void *>(&decoder), 0, sizeof decoder);  // the stream open_stream sets whole, first
     if (Outcome opened = open_stream(file, arg, Opening::read, decoder.stream); opened != Outcome::ok) {
         return opened;
     }

@@ -9,10 +9,13 @@ using namespace sondrix;
 
 namespace {
 
+// The engine's two resource types of streams, fixed once it has started.
+int stream_type = -1, persistent_stream_type = -1;
+
 // The stream of a resource while it is open: the script may close a stream it passed in.
 php_stream *live(const zend_resource *res)
 {
-    if (res && (res->type == php_file_le_stream() || res->type == php_file_le_pstream())) {
+    if (res && (res->type == stream_type || res->type == persistent_stream_type)) {
         return static_cast<php_stream *>(res->ptr);
     }
     return nullptr;
@@ -123,10 +126,11 @@ void let_go(zend_resource *res, bool own)
 }
 
 // A path as fopen() opens it, or a stream the script holds; our reference on either.
-Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, bool &own)
+Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, php_stream *&stream, bool &own)
 {
     if (Z_TYPE_P(file) == IS_RESOURCE) {
-        if (!zend_fetch_resource2_ex(file, "stream", php_file_le_stream(), php_file_le_pstream())) {
+        stream = static_cast<php_stream *>(zend_fetch_resource2_ex(file, "stream", stream_type, persistent_stream_type));
+        if (!stream) {
             return Outcome::threw;
         }
         res = Z_RES_P(file);
@@ -150,6 +154,7 @@ Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, bool &ow
             return Outcome::warned;
         }
         res = s->res;
+        stream = s;
         own = true;
     } else {
         zend_argument_type_error(arg, "must be of type resource|string, %s given", zend_zval_type_name(file));
@@ -216,11 +221,11 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
 {
     out = FileStream{};
     zend_resource *res;
+    php_stream *s;
     bool own;
-    if (Outcome taken = take(file, arg, opening != Opening::read, res, own); taken != Outcome::ok) {
+    if (Outcome taken = take(file, arg, opening != Opening::read, res, s, own); taken != Outcome::ok) {
         return taken;
     }
-    php_stream *s = live(res);
     bool refused = opening != Opening::read && !writable(s);
     // A stream opened to append writes every byte at its end, a header rewritten too.
     bool in_place = seekable(s) && !(opening == Opening::write && strchr(s->mode, 'a'));
@@ -246,7 +251,7 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     }
     out.res = res;
     out.own = own;
-    php_stream *at = live(res);
+    php_stream *at = temp ? temp : s;
     // A plain file of our own goes to libsndfile as its descriptor: every read, seek and
     // write is then one system call, as in C, rather than a walk through the stream layer.
     // A stream the script holds keeps its own position and buffer, so it stays a stream.
@@ -261,6 +266,12 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     }
     out.base = seekable(at) ? php_stream_tell(at) : 0;
     return Outcome::ok;
+}
+
+void sondrix::look_up_stream_types()
+{
+    stream_type = php_file_le_stream();
+    persistent_stream_type = php_file_le_pstream();
 }
 
 bool sondrix::finish_stream(FileStream &file)

@@ -37,6 +37,9 @@ SNDFILE *open_sound(FileStream &file, int mode, SF_INFO *info);
 // container it writes (a header that tells the length, Ogg's last page, MP3's tag).
 enum class Opening : uint8_t { read, write };
 
+// At startup, once the engine's stream types are registered.
+void look_up_stream_types();
+
 // The script's string|resource argument, opened: Outcome::warned after "Unable to open
 // file.", threw for a value of a wrong type.
 Outcome open_stream(zval *file, uint32_t arg, Opening opening, FileStream &out);

@@ -63,6 +63,7 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     sondrix::look_up_switch_context();
+    sondrix::look_up_stream_types();
     register_sondrix_symbols(module_number);
     // Stop at the first refusal: the types before it stay registered.
     using Register = zend_result (*)(int);
