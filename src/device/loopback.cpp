@@ -15,14 +15,14 @@ namespace {
 // Channels per frame of a layout, bytes per sample of a type; 0 for codes unknown here.
 uint32_t channel_count(zend_long layout)
 {
-    constexpr uint8_t counts[] = {1, 2, 0, 4, 6, 7, 8};  // ALC_MONO_SOFT .. ALC_7POINT1_SOFT
+    static constexpr uint8_t counts[] = {1, 2, 0, 4, 6, 7, 8};  // ALC_MONO_SOFT .. ALC_7POINT1_SOFT
     zend_ulong i = static_cast<zend_ulong>(layout) - ALC_MONO_SOFT;
     return i < sizeof counts ? counts[i] : 0;
 }
 
 uint32_t sample_bytes(zend_long type)
 {
-    constexpr uint8_t bytes[] = {1, 1, 2, 2, 4, 4, 4};  // ALC_BYTE_SOFT .. ALC_FLOAT_SOFT
+    static constexpr uint8_t bytes[] = {1, 1, 2, 2, 4, 4, 4};  // ALC_BYTE_SOFT .. ALC_FLOAT_SOFT
     zend_ulong i = static_cast<zend_ulong>(type) - ALC_BYTE_SOFT;
     return i < sizeof bytes ? bytes[i] : 0;
 }
@@ -192,11 +192,12 @@ ZEND_FUNCTION(sondrix_device_open_loopback)
     device->loopback = true;
     device->frame_bytes = frame_bytes;
     device->silence = silence_pattern(static_cast<ALCint>(type));
-    const ALCint format[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency),
-                             ALC_FORMAT_CHANNELS_SOFT, static_cast<ALCint>(channels),
-                             ALC_FORMAT_TYPE_SOFT, static_cast<ALCint>(type), 0};
-    static_assert(sizeof format == sizeof device->format_list);
-    memcpy(device->format_list, format, sizeof format);
+    ALCint *format = device->format_list;
+    static_assert(sizeof device->format_list == 7 * sizeof(ALCint));
+    format[0] = ALC_FREQUENCY, format[1] = static_cast<ALCint>(frequency);
+    format[2] = ALC_FORMAT_CHANNELS_SOFT, format[3] = static_cast<ALCint>(channels);
+    format[4] = ALC_FORMAT_TYPE_SOFT, format[5] = static_cast<ALCint>(type);
+    format[6] = 0;
     RETURN_RES(DeviceHandle::wrap(device));
 }
 
