@@ -122,7 +122,9 @@ ZEND_FUNCTION(sondrix_buffer_load)
     }
     Samples samples;
     bool too_long = false;
-    bool decoded = decode_guarded(decoder, samples, too_long);
+    // A descriptor runs no script code, and nothing in the decoding can bail out then.
+    bool decoded = decoder.stream.runs_code() ? decode_guarded(decoder, samples, too_long)
+                                              : decode_all(decoder, samples, too_long);
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
     if (!buffer) {

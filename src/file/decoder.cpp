@@ -169,7 +169,10 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     decoder.floats = floats;
     decoder.scale = !floats && float_samples(decoder.info.format);
     decoder.frame_bytes = static_cast<uint32_t>(decoder.info.channels) * (floats ? 4 : 2);
-    decoder.cut = cut_short(decoder.file);
+    // Only its WAV and AIFF readers cut a length short, and log it.
+    int container = decoder.info.format & SF_FORMAT_TYPEMASK;
+    decoder.cut = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_AIFF) &&
+                  cut_short(decoder.file);
     // Past full scale, clipped rather than wrapped.
     sf_command(decoder.file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return Outcome::ok;

@@ -14,11 +14,13 @@ sondrix_context_current($c);
 $wav = file_get_contents(sox_make("$dir/whole.wav", 8000, 1, '-b 16', 1.0));   // 8000 frames
 $aiff = file_get_contents(sox_make("$dir/whole.aiff", 8000, 1, '-b 16', 1.0));
 $data_at = strpos($wav, 'data') + 8;
+$wavex = file_get_contents(sox_make("$dir/whole24.wav", 8000, 1, '-b 24', 1.0));   // WAVE_FORMAT_EXTENSIBLE
 $cases = [
     'whole WAV'                         => $wav,
     'WAV cut at 3,000 frames'           => substr($wav, 0, $data_at + 6000),
     'WAV cut inside a frame'            => substr($wav, 0, $data_at + 6001),
     'AIFF cut at about half'            => substr($aiff, 0, intdiv(strlen($aiff), 2)),
+    'extensible WAV cut at 3,000 frames' => substr($wavex, 0, strpos($wavex, 'data') + 8 + 9000),
     // A writer that streams does not know the length: 0xFFFFFFFF, as the library's alrecord
     // writes it, or sox's 0x7FFFF000.
     'streamed WAV, length 0xFFFFFFFF'   => substr_replace(substr_replace($wav, pack('V', 0xFFFFFFFF), $data_at - 4, 4), pack('V', 0xFFFFFFFF), 4, 4),
@@ -51,6 +53,7 @@ whole WAV                           8000 frames, no warning; then ""; load takes
 WAV cut at 3,000 frames             3000 frames, Unable to read file.; then ""; load refuses: Unable to load file., the buffer as it was
 WAV cut inside a frame              3000 frames, Unable to read file.; then ""; load refuses: Unable to load file., the buffer as it was
 AIFF cut at about half              3978 frames, Unable to read file.; then ""; load refuses: Unable to load file., the buffer as it was
+extensible WAV cut at 3,000 frames  3000 frames, Unable to read file.; then ""; load refuses: Unable to load file., the buffer as it was
 streamed WAV, length 0xFFFFFFFF     8000 frames, no warning; then ""; load takes it
 streamed WAV, length 0x7FFFF000     8000 frames, no warning; then ""; load takes it
 WAV with bytes after its samples    8000 frames, no warning; then ""; load takes it
