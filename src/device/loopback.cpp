@@ -127,13 +127,14 @@ bool same_format(const Device *device, const Encoder *encoder)
            encoder->frame_bytes == device->frame_bytes;
 }
 
-// A render longer than a chunk, chunk by chunk, into a chunk of the engine's memory: false
-// once a write failed, and where a stream wrapper's code ended either handle or threw.
-[[gnu::noinline]] bool render_in_chunks(zval *device_handle, zval *encoder_handle, zend_long frames)
+// A render beyond the stack's room, chunk by chunk, into a chunk of the engine's memory no
+// bigger than the render: false once a write failed, and where a stream wrapper's code
+// ended either handle or threw.
+[[gnu::noinline]] bool render_in_chunks(Device *device, Encoder *encoder, zval *device_handle, zval *encoder_handle,
+                                        zend_long frames)
 {
-    Device *device = DeviceHandle::fetch(device_handle);
-    Encoder *encoder = EncoderHandle::fetch(encoder_handle);
-    char *chunk = static_cast<char *>(emalloc(static_cast<size_t>(chunk_frames) * device->frame_bytes));
+    auto chunk_bytes = static_cast<size_t>(std::min<zend_long>(frames, chunk_frames)) * device->frame_bytes;
+    char *chunk = static_cast<char *>(emalloc(chunk_bytes));
     const bool runs_code = encoder->stream.runs_code();  // asked before a write may free it
     bool written = true;
     for (zend_long left = frames; written;) {
@@ -260,7 +261,7 @@ ZEND_FUNCTION(sondrix_device_render_to)
         render_into(device, small, static_cast<ALCsizei>(frames));
         written = write_frames(encoder, small, frames);
     } else {
-        written = render_in_chunks(device_handle, encoder_handle, frames);
+        written = render_in_chunks(device, encoder, device_handle, encoder_handle, frames);
     }
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();
