@@ -67,8 +67,9 @@ struct BufferProperties {
     // data needs no call.
     static void special(Buffer *buffer, zval *handle, ALenum code, Property, zval *value, zval *return_value)
     {
-        ALint align = to_int(value);
-        if (UNEXPECTED(conversion_runs_code(value))) {
+        bool ran;
+        ALint align = to_int(value, ran);
+        if (UNEXPECTED(ran)) {
             if (UNEXPECTED(EG(exception))) {
                 RETURN_THROWS();
             }

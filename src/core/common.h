@@ -7,7 +7,12 @@
 # include "config.h"
 #endif
 
+// From PHP 8.5 an inline function of the engine's has an unused parameter; the module's
+// own code keeps -Wextra. The engine's other headers come after this one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "php.h"
+#pragma GCC diagnostic pop
 #include <AL/al.h>
 #include <AL/alc.h>
 

@@ -41,9 +41,33 @@ inline ALint to_int(zval *value)
     return saturated(zval_get_long(value));
 }
 
-// Whether converting the value can run script code: only an object's conversion warns,
-// and the warning can reach the script's error handler.
-inline bool conversion_runs_code(const zval *value) { return Z_TYPE_P(value) > IS_DOUBLE; }
+// Whether converting the value can run script code, as a warning reaching the script's
+// error handler: an object's conversion warns on every PHP. From 8.5 the engine also warns
+// when a float it turns into an int is NaN, infinite or beyond zend_long. Asked before
+// converting: an array element that is a reference can change its type under the handler.
+inline bool int_conversion_runs_code(const zval *value)
+{
+#if PHP_VERSION_ID >= 80500
+    if (Z_TYPE_P(value) == IS_DOUBLE) {
+        double d = Z_DVAL_P(value);
+        return !zend_finite(d) || !ZEND_DOUBLE_FITS_LONG(d);
+    }
+#endif
+    return Z_TYPE_P(value) > IS_DOUBLE;
+}
+inline bool float_conversion_runs_code(const zval *value) { return Z_TYPE_P(value) > IS_DOUBLE; }
+
+// The conversions, telling whether script code may have run in them.
+inline ALint to_int(zval *value, bool &ran)
+{
+    ran = int_conversion_runs_code(value);
+    return to_int(value);
+}
+inline ALfloat to_float(zval *value, bool &ran)
+{
+    ran = float_conversion_runs_code(value);
+    return to_float(value);
+}
 
 // Fills out[0..n-1] from the integer keys 0..n-1 of the array. On the first missing
 // key warns "setting[i] not found."; stops once a conversion's error handler threw.

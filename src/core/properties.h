@@ -90,11 +90,9 @@ template <class Kind, PropertyType T>
     PropertyValue converted;
     bool ran;
     if constexpr (T == PropertyType::integer) {
-        converted.i = to_int(value);
-        ran = conversion_runs_code(value);
+        converted.i = to_int(value, ran);
     } else if constexpr (T == PropertyType::floating) {
-        converted.f = to_float(value);
-        ran = conversion_runs_code(value);
+        converted.f = to_float(value, ran);
     } else if constexpr (T == PropertyType::integers) {
         bool pure;
         Outcome outcome = int_vector_value(value, p.count, converted.iv, pure);

@@ -29,11 +29,13 @@ void device_dtor(zend_resource *res)
     if (!device) {
         return;
     }
-    // The library frees the device's contexts and objects with it, and forgets the
-    // current context.
+    // Each context is destroyed, its sources and slots with it, before the device closes:
+    // the library frees them with the device too, but OpenAL Soft 1.25 leaks megabytes
+    // closing a device whose contexts still exist.
     for (ContextOwner *context = device->contexts; context; context = context->next) {
         forget_context(context_record(context));
         forget_active(context);
+        alcDestroyContext(context->al);
         context->al = nullptr;
     }
     device->contexts = nullptr;

@@ -95,14 +95,15 @@ ZEND_FUNCTION(sondrix_context_set)
         RETURN_FALSE;
     }
     // Each setting has its own library call. Converting may run the script's error
-    // handler; once it has thrown, the library is not called.
-    use_script_context();
+    // handler, which may throw or change the current context: the script's context is made
+    // the library's only after it, and once the handler has thrown the library is not called.
     switch (property) {
     case AL_DISTANCE_MODEL: {
         ALint model = to_int(value);  // passed on: the library refuses a model it does not know
         if (UNEXPECTED(EG(exception))) {
             RETURN_THROWS();
         }
+        use_script_context();
         alDistanceModel(model);
         break;
     }
@@ -112,6 +113,7 @@ ZEND_FUNCTION(sondrix_context_set)
         if (UNEXPECTED(EG(exception))) {
             RETURN_THROWS();
         }
+        use_script_context();
         (property == AL_DOPPLER_FACTOR ? alDopplerFactor : alSpeedOfSound)(f);
         break;
     }
@@ -120,6 +122,7 @@ ZEND_FUNCTION(sondrix_context_set)
         if (UNEXPECTED(EG(exception))) {
             RETURN_THROWS();
         }
+        use_script_context();
         (enable ? alEnable : alDisable)(AL_SOURCE_DISTANCE_MODEL);
     }
     }

@@ -93,8 +93,9 @@ in_order:
             ZVAL_DEREF(parts[i]);
         }
     }
-    out.send = to_int(parts[1]);
-    if (UNEXPECTED(conversion_runs_code(parts[1])) && !(source = SourceHandle::refetch(handle))) {
+    bool ran;
+    out.send = to_int(parts[1], ran);
+    if (UNEXPECTED(ran) && !(source = SourceHandle::refetch(handle))) {
         return Outcome::threw;
     }
     Outcome outcome = handle_or_null<SlotHandle>(parts[0], "[0] ", out.slot);

@@ -45,6 +45,7 @@ alcMakeContextCurrent(C2)
 alcDestroyContext(C2)
 bool(true)
 -- closing a device whose context is current
+alcDestroyContext(C1)
 alcCloseDevice(D1)
 bool(true)
 -- its context went with it: the handle answers true and never reaches the library

@@ -8,9 +8,9 @@ LD_LIBRARY_PATH={PWD}/../recorder/lib
 SONDRIX_RECORD=summary
 --FILE--
 <?php
-// The balance at the end: every device opened is closed, refused formats included; the
-// contexts, buffers and sources that the library freed with their device are not
-// given back again.
+// The balance at the end: every device opened is closed, refused formats included, and
+// every context destroyed before its device closes; the buffers and sources that the
+// library freed with their device or context are not given back again.
 require __DIR__ . '/../helpers.inc';
 
 echo "-- formats the library refuses, each device closed again\n";
@@ -173,4 +173,4 @@ ArgumentCountError: sondrix_device_open_loopback() expects at most 3 arguments, 
 21412 bytes, the same, sounding
 -- a device whose contexts were all destroyed still renders
 int(40)
-balance: devices 87/87 contexts 52/48 buffers 44/42 sources 44/42
+balance: devices 87/87 contexts 52/52 buffers 44/42 sources 44/42

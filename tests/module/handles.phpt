@@ -65,6 +65,7 @@ alcMakeContextCurrent(C1)
 alGenBuffers(1) = [1]
 alGenSources(1) = [1]
 -- a handle held by three variables is closed once, at once
+alcDestroyContext(C1)
 alcCloseDevice(D1)
 bool(true)
 resource(%d) of type (Unknown)

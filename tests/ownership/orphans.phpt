@@ -130,6 +130,7 @@ alcGetIntegerv(D1, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 alcMakeContextCurrent(C2)
 alGenSources(1) = [1]
 alGenBuffers(1) = [1]
+alcDestroyContext(C2)
 alcCloseDevice(D1)
 source play: true
 source pause: true
