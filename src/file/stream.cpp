@@ -136,7 +136,7 @@ Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, php_stre
         res = Z_RES_P(file);
         own = false;
     } else if (Z_TYPE_P(file) == IS_STRING) {
-        if (UNEXPECTED(CHECK_NULL_PATH(Z_STRVAL_P(file), Z_STRLEN_P(file)))) {
+        if (UNEXPECTED(zend_char_has_nul_byte(Z_STRVAL_P(file), Z_STRLEN_P(file)))) {
             zend_argument_value_error(arg, "must not contain any null bytes");
             return Outcome::threw;
         }

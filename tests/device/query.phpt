@@ -21,13 +21,19 @@ $library = by_library([
                'ALC_OUTPUT_LIMITER_SOFT' => [1], 'ALC_ALL_DEVICES_SPECIFIER' => [1 => 'Loopback']],
     '1.24' => ['ALC_FREQUENCY' => [48000], 'ALC_REFRESH' => [50], 'ALC_NUM_HRTF_SPECIFIERS_SOFT' => [2, 2],
                'ALC_OUTPUT_LIMITER_SOFT' => [0], 'ALC_ALL_DEVICES_SPECIFIER' => [1 => 'OpenAL Soft']],
-]);
+], null);
+// A library the table does not know: its answers of the right kind and range.
+$count = fn($v) => is_int($v) && $v >= 0;
+$plausible = ['ALC_FREQUENCY' => [fn($v) => is_int($v) && $v >= 8000], 'ALC_REFRESH' => [fn($v) => is_int($v) && $v >= 1],
+    'ALC_NUM_HRTF_SPECIFIERS_SOFT' => [$count, $count], 'ALC_OUTPUT_LIMITER_SOFT' => [fn($v) => $v === 0 || $v === 1],
+    'ALC_ALL_DEVICES_SPECIFIER' => [1 => fn($v) => is_string($v) && $v !== '']];
 printf("%-30s %-16s %s\n", '', 'output', 'loopback');
 foreach ($properties as $name) {
     $row = [];
     foreach ([$d, $loop] as $i => $device) {
         $value = @sondrix_device_get($device, constant($name));
-        $row[] = array_key_exists($i, $library[$name] ?? []) && $library[$name][$i] === $value ? "library's"
+        $row[] = ($library === null ? isset($plausible[$name][$i]) && $plausible[$name][$i]($value)
+                : array_key_exists($i, $library[$name] ?? []) && $library[$name][$i] === $value) ? "library's"
             : json_encode($value) . ($value === false ? ' ' . error_get_last()['message'] : '');
         error_clear_last();
     }
@@ -52,8 +58,10 @@ var_dump(sondrix_device_list(ALC_FREQUENCY));
 
 echo "-- HRTFs\n";
 $hrtfs = sondrix_device_hrtfs($loop);
-echo json_encode($hrtfs === by_library(['1.19' => ['default-44100', 'default-48000', 'Built-In 44100hz', 'Built-In 48000hz'],
-                                        '1.24' => ['Default HRTF', 'Built-In HRTF']]) ? "the library's" : $hrtfs), "\n";
+echo json_encode(library_decides($hrtfs, ['1.19' => ['default-44100', 'default-48000', 'Built-In 44100hz', 'Built-In 48000hz'],
+                                           '1.24' => ['Default HRTF', 'Built-In HRTF']],
+    fn($names) => $names && count($names) === sondrix_device_get($loop, ALC_NUM_HRTF_SPECIFIERS_SOFT) && !in_array('', $names, true))
+    ? "the library's" : $hrtfs), "\n";
 
 echo "-- wrong kinds and ended handles\n";
 attempt(fn() => sondrix_device_get($c, ALC_FREQUENCY));

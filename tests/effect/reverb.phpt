@@ -25,9 +25,11 @@ $dry = $tail(null, false);
 $default = $tail(null);
 $hall = $tail('concerthall');
 show('without a send the sound ends with the burst', $dry < 0.05, sprintf('%.2f s', $dry));
-show('the default reverb leaves a tail of 0.5 to 1.2 s', $default > 0.5 && $default < 1.2, sprintf('%.2f s', $default));
-// How long the library makes it: some 1.85 s in 1.19, 2.8 s in 1.24.
-[$shortest, $longest] = by_library(['1.19' => [1.5, 2.5], '1.24' => [2.5, 3.0]]);
+// How long the library makes them: some 0.8 s and 1.85 s in 1.19, 2.8 s for the hall in
+// 1.24, 1.24 s for the default in 1.25; a later library within what a reverb of each can be.
+[$short, $long] = by_library(['1.19' => [0.5, 1.2], '1.24' => [0.5, 1.2]], [0.5, 2.0]);
+show('the default reverb leaves a tail as long as the library makes it', $default > $short && $default < $long, sprintf('%.2f s', $default));
+[$shortest, $longest] = by_library(['1.19' => [1.5, 2.5], '1.24' => [2.5, 3.0]], [1.5, 3.0]);
 show('a concert hall\'s tail outlasts it, as long as the library makes it', $hall > $shortest && $hall < $longest && $hall > $default + 0.5,
     sprintf('%.2f s against %.2f s', $hall, $default));
 $same = $tail('concerthall');
@@ -57,7 +59,7 @@ show('and is silent once the send lets go', $gone < 1e-6 * max($still, 1e-9) + 1
 ?>
 --EXPECT--
 without a send the sound ends with the burst             ok
-the default reverb leaves a tail of 0.5 to 1.2 s         ok
+the default reverb leaves a tail as long as the library makes it ok
 a concert hall's tail outlasts it, as long as the library makes it ok
 the same reverb renders the same tail                    ok
 a released slot sounds on while a source sends to it     ok

@@ -52,7 +52,7 @@ foreach ($cases as $what => $args) {
     $p = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", "$examples/$script", ...$args], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']],
                    $pipes, $dir, child_env(['HOME' => "$dir/home", 'XDG_RUNTIME_DIR' => "$dir/home/run", 'PATH' => getenv('PATH')]));
     $out = stream_get_contents($pipes[1]);
-    $err = stream_get_contents($pipes[2]);
+    $err = without_flac_debug(stream_get_contents($pipes[2]));
     $status = proc_close($p);
     $written = array_values(array_diff(array_map('basename', glob("$dir/*.{wav,mp3,opus}", GLOB_BRACE)), ['mono.wav', '96k.wav', '24bit.wav', 'stereo.wav']));
     array_map('unlink', array_map(fn($f) => "$dir/$f", $written));

@@ -32,9 +32,13 @@ echo "== php -S\n";
 $servers = start_php_server($examples, $module, $logs, $env);
 $port = $servers['port'];
 foreach ($requests as $request) {
-    $body = file_get_contents("http://127.0.0.1:$port/$request", false, stream_context_create(['http' => ['ignore_errors' => true]]));
-    $type = preg_grep('/^Content-Type:/i', $http_response_header);
-    echo "$request: ", explode(' ', $http_response_header[0])[1], ', ', trim(explode(':', reset($type), 2)[1]), "\n", page($body, $tmp), "\n";
+    // The headers from the stream's own record: $http_response_header is deprecated from PHP 8.5.
+    $stream = fopen("http://127.0.0.1:$port/$request", 'r', false, stream_context_create(['http' => ['ignore_errors' => true]]));
+    $body = stream_get_contents($stream);
+    $headers = stream_get_meta_data($stream)['wrapper_data'];
+    fclose($stream);
+    $type = preg_grep('/^Content-Type:/i', $headers);
+    echo "$request: ", explode(' ', $headers[0])[1], ', ', trim(explode(':', reset($type), 2)[1]), "\n", page($body, $tmp), "\n";
 }
 stop_servers($servers);
 

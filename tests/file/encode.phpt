@@ -89,6 +89,10 @@ foreach ($lossy as $name => [$type, $rate, $channels, $float, $options]) {
     } else {
         $info = sox_info($path);
         $heard = samples(sox_raw($path), false);
+        // sox names its MP3 reader's encoding thus; sox_ng, which sid carries, names the layer.
+        if ($info['encoding'] === 'MPEG-1 audio layer III') {
+            $info['encoding'] = 'MPEG audio (layer I, II or III)';
+        }
     }
     $frames = intdiv(count($heard), $channels);
     printf("%-12s %5d Hz %d ch %-32s length %s, correlation %s\n", $name, $info['rate'], $info['channels'], $info['encoding'],

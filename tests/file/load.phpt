@@ -4,8 +4,12 @@ sondrix_buffer_load: files at their own rates (8 to 96 kHz), 16-bit and float, m
 ALSOFT_DRIVERS=null
 --SKIPIF--
 <?php if (!trim((string) shell_exec('command -v sox'))) die('skip sox not installed'); ?>
+--CAPTURE_STDIO--
+STDIN STDOUT
 --FILE--
 <?php
+// stderr is not compared: Debian sid's libFLAC is built with its debug output, which it
+// prints there reading the cut file.
 require __DIR__ . '/files.inc';
 $dir = scratch_dir('load');
 [$device, $context] = [$d = sondrix_device_open_loopback(48000, ALC_STEREO_SOFT, ALC_FLOAT_SOFT), sondrix_context_create($d)];

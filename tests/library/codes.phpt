@@ -34,9 +34,12 @@ printf("double against single: %s; frames against AL_SAMPLE_OFFSET: %s\n",
 var_dump(sondrix_source_set($s, AL_SEC_OFFSET_LATENCY_SOFT, [0.0, 0.0]));
 foreach (['AL_BYTE_LENGTH_SOFT', 'AL_SAMPLE_LENGTH_SOFT', 'AL_SEC_LENGTH_SOFT'] as $name) {
     $v = sondrix_source_get($s, constant($name));
-    echo "$name: ", var_export($v, true) === var_export(by_library(['1.19' => [0, 0, 0.0], '1.24' => [$frames * 4, $frames, 1.0]])[
-        ['AL_BYTE_LENGTH_SOFT' => 0, 'AL_SAMPLE_LENGTH_SOFT' => 1, 'AL_SEC_LENGTH_SOFT' => 2][$name]], true)
-        ? 'the library\'s' : var_export($v, true), ', error ', sondrix_error() === by_library(['1.19' => AL_INVALID_ENUM, '1.24' => AL_NO_ERROR]) ? 'the library\'s' : 'other', "\n";
+    // Not known to 1.19 (zero, and an enum error); the true length since.
+    $i = ['AL_BYTE_LENGTH_SOFT' => 0, 'AL_SAMPLE_LENGTH_SOFT' => 1, 'AL_SEC_LENGTH_SOFT' => 2][$name];
+    $length = [$frames * 4, $frames, 1.0][$i];
+    echo "$name: ", library_decides($v, ['1.19' => [0, 0, 0.0][$i], '1.24' => $length], fn($v) => $v === $length)
+        ? 'the library\'s' : var_export($v, true), ', error ', library_decides(sondrix_error(), ['1.19' => AL_INVALID_ENUM], fn($e) => $e === AL_NO_ERROR)
+        ? 'the library\'s' : 'other', "\n";
 }
 sondrix_source_stop($s);
 sondrix_source_set($s, AL_BUFFER, null);

@@ -63,9 +63,11 @@ $names = [];
 for ($i = 0; $i < $n; $i++) {
     $names[] = sondrix_context_get(AL_RESAMPLER_NAME_SOFT, $i);
 }
-echo 'names: ', $names === by_library(['1.19' => ['Nearest', 'Linear', 'Cubic', '11th order Sinc', '23rd order Sinc'],
+echo 'names: ', library_decides($names, ['1.19' => ['Nearest', 'Linear', 'Cubic', '11th order Sinc', '23rd order Sinc'],
     '1.24' => ['Nearest', 'Linear', 'Cubic Spline', '4-point Gaussian', '11th order Sinc (fast)', '11th order Sinc',
-               '23rd order Sinc (fast)', '23rd order Sinc']]) ? 'the library\'s' : implode(', ', $names), "\n";
+               '23rd order Sinc (fast)', '23rd order Sinc']],
+    fn($names) => $names && count(array_unique($names)) === count($names) && !in_array('', $names, true))
+    ? 'the library\'s' : implode(', ', $names), "\n";
 show('past the last', fn() => sondrix_context_get(AL_RESAMPLER_NAME_SOFT, $n));
 show('error after it', fn() => sondrix_error() === AL_INVALID_VALUE);
 show('index far beyond int', fn() => sondrix_context_get(AL_RESAMPLER_NAME_SOFT, PHP_INT_MAX));

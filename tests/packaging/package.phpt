@@ -61,7 +61,7 @@ echo "version $m[1], license $m[2]\n";
 ?>
 --EXPECT--
 composer validate: valid
-type php-ext, extension sondrix, priority 20, zts true, nts true, php >=8.2.0 <8.5.0, not on windows
+type php-ext, extension sondrix, priority 20, zts true, nts true, php >=8.2, not on windows
 configure option --enable-sondrix, described
 a project that requires ext-sondrix-functions, with the module: installs
 a project that requires ext-sondrix-functions, without it: refused, ext-sondrix-functions * is missing

@@ -46,7 +46,9 @@ $functions = get_extension_funcs('Sondrix functions');
 preg_match_all('/"([A-Za-z][^"]*\.)"/', preg_replace('/\s+/', ' ', file_get_contents(__DIR__ . '/../../README.md')), $m);
 $documented = array_flip(preg_replace('/\[\d+\]/', '[i]', $m[1]));       // "setting[2] not found."
 // The engine's own conversion notices, which the module's setters follow with their usual result.
-$engine = '/could not be converted to|^Passing null to parameter|^Implicit conversion from|^Array to string conversion/';
+// From PHP 8.5 a NaN coerced to a scalar type, and a float cast to an int it cannot be, warn too.
+$engine = '/could not be converted to|^Passing null to parameter|^Implicit conversion from|^Array to string conversion'
+    . '|^unexpected NAN value was coerced to|is not representable as an int, cast occurred/';
 
 function pick(array $a): mixed
 {

@@ -33,7 +33,9 @@ PHP);
 
 $env = ['ALSOFT_DRIVERS' => 'null', 'SONDRIX_RECORD' => 'summary',
         'LD_LIBRARY_PATH' => realpath(__DIR__ . '/../recorder/lib')];
-$process = proc_open([php_cgi(), '-n', '-d', "extension=$module", '-q', '-T', (string) $requests,
+// From PHP 8.5 OPcache is part of the engine, and on in php-cgi even with -n: its own
+// descriptors come and go with its cache, which is not what this counts.
+$process = proc_open([php_cgi(), '-n', '-d', 'opcache.enable=0', '-d', "extension=$module", '-q', '-T', (string) $requests,
                       "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, $dir, child_env($env));
 stream_get_contents($pipes[1]);
 $err = stream_get_contents($pipes[2]);

@@ -52,7 +52,7 @@ show('the same binaural scene renders the same samples', $l2 === $l && $r2 === $
 [$l, $r] = $at_right([ALC_HRTF_SOFT => false]);
 show('HRTF is off when refused', $status === ALC_HRTF_DISABLED_SOFT, "status $status");
 // Silence as the library makes it: exactly 0 in 1.19, some -150 dB since.
-$silent = by_library(['1.19' => 0.0, '1.24' => 1e-6]);
+$silent = by_library(['1.19' => 0.0], 1e-6);
 show('without HRTF the left ear is silent', $rms($r) > 0.05 && max(array_map('abs', $l)) <= $silent,
     sprintf('L %.6f R %.4f', $rms($l), $rms($r)));
 
@@ -60,7 +60,8 @@ show('without HRTF the left ear is silent', $rms($r) > 0.05 && max(array_map('ab
 $d = sondrix_device_open_loopback(22050);
 $c = sondrix_context_create($d, [ALC_HRTF_SOFT => true]);
 show('at 22050 Hz HRTF is as the library decides',
-    sondrix_device_get($d, ALC_HRTF_STATUS_SOFT) === by_library(['1.19' => ALC_HRTF_UNSUPPORTED_FORMAT_SOFT, '1.24' => ALC_HRTF_ENABLED_SOFT]),
+    library_decides(sondrix_device_get($d, ALC_HRTF_STATUS_SOFT), ['1.19' => ALC_HRTF_UNSUPPORTED_FORMAT_SOFT, '1.24' => ALC_HRTF_ENABLED_SOFT],
+        fn($status) => in_array($status, [ALC_HRTF_UNSUPPORTED_FORMAT_SOFT, ALC_HRTF_ENABLED_SOFT], true)),
     'status ' . sondrix_device_get($d, ALC_HRTF_STATUS_SOFT));
 
 // Reset turns it on and off between two renders of one device.

@@ -25,7 +25,8 @@ var_dump(sondrix_context_set(AL_DOPPLER_FACTOR, 2.0));
 mark('defaults');
 $show();
 echo 'resamplers and version as this library has them: ', json_encode(
-    [sondrix_context_get(AL_NUM_RESAMPLERS_SOFT), sondrix_context_get(AL_DEFAULT_RESAMPLER_SOFT)] === by_library(['1.19' => [5, 1], '1.24' => [8, 2]])
+    library_decides([sondrix_context_get(AL_NUM_RESAMPLERS_SOFT), sondrix_context_get(AL_DEFAULT_RESAMPLER_SOFT)], ['1.19' => [5, 1], '1.24' => [8, 2]],
+        fn($r) => $r[0] >= 1 && $r[1] >= 0 && $r[1] < $r[0])
     && str_contains(sondrix_context_get(AL_VERSION), 'ALSOFT ' . openal_version())), "\n";
 var_dump(stripos(sondrix_context_get(AL_EXTENSIONS), 'AL_EXT_float32') !== false);
 mark('set each');
