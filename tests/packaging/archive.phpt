@@ -36,9 +36,18 @@ echo "loads from the prefix: $out\n";
 $before = tree($src);
 $runs = [
     'make test' => ['make test', ['NO_INTERACTION' => '1', 'TESTS' => "-x -j$jobs -q --no-color --no-progress"]],
-    'pecl run-tests' => ['pecl run-tests -r -i ' . escapeshellarg('-d extension=' . "$src/modules/sondrix.so") . ' tests',
-                         ['SKIP_SLOW_TESTS' => '1']],
+    // PEAR sets report_memleaks for every test, which PHP 8.5 deprecates on stderr while
+    // it starts, before any setting can hide that, and pecl compares stderr too, where
+    // Debian sid's libFLAC (built with its debug output) writes reading a cut file: the
+    // tests run on a php whose output leaves those lines out.
+    'pecl run-tests' => ['pecl -d php_bin=' . escapeshellarg("$scratch/php") . ' run-tests -r -i '
+                         . escapeshellarg('-d extension=' . "$src/modules/sondrix.so") . ' tests', ['SKIP_SLOW_TESTS' => '1']],
 ];
+file_put_contents("$scratch/php", '#!/bin/sh' . "\n" . '{ ' . escapeshellarg(PHP_BINARY) . ' "$@" 2>&1; echo $? > "$0.$$"; } | perl -0777 -pe '
+    . escapeshellarg("s/^PHP Deprecated:  PHP Startup: Directive 'report_memleaks' is deprecated.*\\n//mg;"
+                     . ' s/(Rewinding, seeking necessary|Bitreader was \\d+ bytes short)\\n//g') . "\n"
+    . 'status=$(cat "$0.$$"); rm -f "$0.$$"; exit "$status"' . "\n");
+chmod("$scratch/php", 0755);
 foreach ($runs as $what => [$command, $env]) {
     [$status, $out] = sh($command, $scratch, $src, $env);
     preg_match_all('/^(?:\e\[[\d;]*m)?(PASS|FAIL|SKIP|BORK|LEAK|WARN)(?:\e\[0m)? .*?\[?(tests\/[\w\/]+\.phpt)\]?(?:.*reason: (.*)|\(reason: (.*)\))?$/m',
