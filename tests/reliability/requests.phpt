@@ -33,6 +33,12 @@ PHP);
 
 $env = ['ALSOFT_DRIVERS' => 'null', 'SONDRIX_RECORD' => 'summary',
         'LD_LIBRARY_PATH' => realpath(__DIR__ . '/../recorder/lib')];
+// Under the sanitizers freed memory waits in a quarantine before it is reused: a small one
+// fills within the first tenth, so that what grows after it is memory kept. (OpenAL Soft
+// 1.25 passes some 3 MB through it with each device.)
+if (getenv('ASAN_OPTIONS') !== false) {
+    $env['ASAN_OPTIONS'] = getenv('ASAN_OPTIONS') . ':quarantine_size_mb=16';
+}
 // From PHP 8.5 OPcache is part of the engine, and on in php-cgi even with -n: its own
 // descriptors come and go with its cache, which is not what this counts.
 $process = proc_open([php_cgi(), '-n', '-d', 'opcache.enable=0', '-d', "extension=$module", '-q', '-T', (string) $requests,
