@@ -239,6 +239,10 @@ foreach ($same ? $start : [] as $pid => $f) {
 }
 echo 'rss: ', $grew && max($grew) <= $allowed ? 'steady' : 'grew by ' . implode(' ', $grew) . ' KiB', "\n";
 echo 'descriptors: ', $more_fds && max($more_fds) === 0 && min($more_fds) === 0 ? 'steady' : 'changed by ' . implode(' ', $more_fds), "\n";
+if (getenv('SONDRIX_FIGURES')) {
+    fprintf(STDERR, "workers' RSS %s KiB at the 400th request, grown by %s KiB at the end; descriptors %s\n",
+        implode(' ', array_column($start ?? [], 'rss')), implode(' ', $grew), implode(' ', array_column($end ?? [], 'fds')));
+}
 
 // The logs, line by line, by kind: the endings' own fatal errors are expected, nothing else.
 $kinds = [];
