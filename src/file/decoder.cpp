@@ -249,6 +249,10 @@ ZEND_FUNCTION(sondrix_decoder_read)
         warn("Invalid frame count.");
         RETURN_FALSE;
     }
+    if (UNEXPECTED(decoder->in_use.busy)) {  // from a wrapper's code inside its own read
+        warn("Unable to read file.");
+        RETURN_FALSE;
+    }
     zend_string *out = read_frames(decoder, frames);
     if (UNEXPECTED(EG(exception))) {
         zend_string_release(out);
@@ -265,8 +269,9 @@ ZEND_FUNCTION(sondrix_decoder_seek)
     if (UNEXPECTED(!decoder)) {
         RETURN_THROWS();
     }
-    bool past = frame < 0 || (decoder->info.frames >= 0 && frame > decoder->info.frames);
-    sf_count_t at = past ? -1 : while_in_use<Decoder, free_decoder>(decoder, [&] {
+    // Refused too from a wrapper's code inside a read or seek of its own.
+    bool refused = frame < 0 || (decoder->info.frames >= 0 && frame > decoder->info.frames) || decoder->in_use.busy;
+    sf_count_t at = refused ? -1 : while_in_use<Decoder, free_decoder>(decoder, [&] {
         sf_count_t reached = sf_seek(decoder->file, frame, SEEK_SET);
         decoder->at = reached == frame ? frame : std::max<sf_count_t>(sf_seek(decoder->file, 0, SEEK_CUR), 0);
         return reached;
@@ -274,7 +279,7 @@ ZEND_FUNCTION(sondrix_decoder_seek)
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();
     }
-    if (past || at != frame) {
+    if (refused || at != frame) {
         warn("Unable to seek.");
         RETURN_FALSE;
     }

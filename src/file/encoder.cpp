@@ -109,7 +109,7 @@ bool finish(Encoder *encoder)
             php_stream_seek(s, 0, SEEK_END);
         }
     }
-    encoder->in_use.busy = false;  // a fatal error inside libsndfile left it set
+    encoder->in_use.busy = 0;  // a fatal error inside libsndfile left it set
     return finish_stream(encoder->stream) && whole;
 }
 
@@ -270,7 +270,7 @@ ZEND_FUNCTION(sondrix_encoder_close)
     if (UNEXPECTED(!encoder)) {
         RETURN_THROWS();
     }
-    bool whole = encoder->in_use.busy || finish(encoder);  // busy: the write under way finishes it
+    bool whole = encoder->in_use.busy > 0 || finish(encoder);  // busy: the write under way finishes it
     release(Z_RES_P(handle));
     if (UNEXPECTED(EG(exception))) {
         RETURN_THROWS();

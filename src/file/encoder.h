@@ -37,7 +37,7 @@ sf_count_t put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames
 // (the file then holds every frame written before). Inline for a render's every chunk.
 inline bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
 {
-    if (UNEXPECTED(encoder->stream.failed || !encoder->file)) {
+    if (UNEXPECTED(encoder->stream.failed || !encoder->file || encoder->in_use.busy)) {
         return false;
     }
     return while_in_use<Encoder, end_encoder>(encoder, [&] {

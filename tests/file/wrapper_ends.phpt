@@ -72,9 +72,46 @@ foreach ($hooks as $what => $hook) {
     }
 }
 
+// The same call made again from the wrapper's code, then the handle closed: the nested
+// call is refused (libsndfile and the stream are in the middle of the outer one), the
+// close waits for the outer call, which finishes, and the handle is ended after it.
+echo "-- nested calls, then the close\n";
+$outcome = function (callable $call) {
+    try {
+        $result = $call();
+        return is_string($result) ? strlen($result) . ' bytes' : json_encode($result);
+    } catch (Throwable $e) {
+        return get_class($e) . ': ' . $e->getMessage();
+    }
+};
+$nest = function (string $what, callable $nested, callable $close, callable $outer, callable $next) use ($outcome) {
+    Hooked::$hook = function () use ($what, $nested, $close, $outcome) {
+        $result = $outcome($nested);
+        echo "$what: the nested call $result, the close ", json_encode($close()), "\n";
+    };
+    $outer = $outcome($outer);
+    echo "  the outer call $outer\n  then: ", $outcome($next), "\n";
+};
+$e = sondrix_encoder_open("hooked://$dir/nested.wav", 'wav', 8000, 2, ALC_SHORT_SOFT);
+$nest('write', fn() => sondrix_encoder_write($e, $pcm), fn() => sondrix_encoder_close($e),
+      fn() => sondrix_encoder_write($e, $pcm), fn() => sondrix_encoder_write($e, $pcm));
+echo '  the file opens: ', json_encode(sox_info("$dir/nested.wav")['rate'] === 8000), "\n";
+foreach (['read' => fn($d) => sondrix_decoder_read($d, 3000), 'seek' => fn($d) => sondrix_decoder_seek($d, 5000)] as $how => $call) {
+    $d = sondrix_decoder_open("hooked://$dir/closed.wav");
+    $nest($how, fn() => $call($d), fn() => sondrix_decoder_close($d), fn() => sondrix_decoder_read($d, 100000),
+          fn() => sondrix_decoder_read($d, 10));
+}
+$d = sondrix_device_open_loopback(8000, ALC_STEREO_SOFT, ALC_SHORT_SOFT);
+$c = sondrix_context_create($d);
+foreach ([100, 40000] as $frames) {
+    $e = sondrix_encoder_open("hooked://$dir/render.wav", 'wav', 8000, 2, ALC_SHORT_SOFT);
+    $nest("render of $frames frames", fn() => sondrix_device_render_to($d, $e, 50), fn() => sondrix_encoder_close($e),
+          fn() => sondrix_device_render_to($d, $e, $frames), fn() => sondrix_encoder_write($e, $pcm));
+}
+
 remove_tree($dir);
 ?>
---EXPECT--
+--EXPECTF--
 bool(true)
 bool(true)
 TypeError: sondrix_encoder_write(): supplied resource is not a valid Sondrix(Encoder) resource
@@ -98,3 +135,30 @@ throws, 100 frames: RuntimeException: from the wrapper
   its close: the file is cut short
 throws, 40000 frames: RuntimeException: from the wrapper
   its close: the file is cut short
+-- nested calls, then the close
+
+Warning: sondrix_encoder_write(): Unable to write file. in %s on line %d
+write: the nested call false, the close true
+  the outer call true
+  then: TypeError: sondrix_encoder_write(): supplied resource is not a valid Sondrix(Encoder) resource
+  the file opens: true
+
+Warning: sondrix_decoder_read(): Unable to read file. in %s on line %d
+read: the nested call false, the close true
+  the outer call 32000 bytes
+  then: TypeError: sondrix_decoder_read(): supplied resource is not a valid Sondrix(Decoder) resource
+
+Warning: sondrix_decoder_seek(): Unable to seek. in %s on line %d
+seek: the nested call false, the close true
+  the outer call 32000 bytes
+  then: TypeError: sondrix_decoder_read(): supplied resource is not a valid Sondrix(Decoder) resource
+
+Warning: sondrix_device_render_to(): Unable to write file. in %s on line %d
+render of 100 frames: the nested call false, the close true
+  the outer call true
+  then: TypeError: sondrix_encoder_write(): supplied resource is not a valid Sondrix(Encoder) resource
+
+Warning: sondrix_device_render_to(): Unable to write file. in %s on line %d
+render of 40000 frames: the nested call false, the close true
+  the outer call TypeError: sondrix_device_render_to(): supplied resource is not a valid Sondrix(Encoder) resource
+  then: TypeError: sondrix_encoder_write(): supplied resource is not a valid Sondrix(Encoder) resource
