@@ -46,7 +46,8 @@ struct Samples {
 };
 
 // Every frame the file holds, up to the library's limit of a buffer's bytes; false once
-// it holds more ("Invalid data length.") or memory ran out.
+// it holds more ("Invalid data length."), memory ran out, or it holds none (a buffer is
+// never emptied by a file).
 [[gnu::noinline]] bool decode_all(Decoder &decoder, Samples &out, bool &too_long)
 {
     const sf_count_t most = INT_MAX / decoder.frame_bytes;
@@ -66,7 +67,7 @@ struct Samples {
         }
         out.room = std::min(most + 1, out.room * 2);
     }
-    return !too_long && !hit_damage(decoder);
+    return !too_long && out.frames > 0 && !hit_damage(decoder);
 }
 
 // Into the buffer, if no source holds it (the library would refuse) and the library takes

@@ -139,6 +139,18 @@ bool cut_short(SNDFILE *file)
     return false;
 }
 
+// libsndfile opens an Ogg Vorbis file whose setup header is damaged with the length its
+// header claims, then reads nothing from it, and crashes seeking in it: such a file is
+// read one frame in, and taken only once that frame came and the file is at its start again.
+bool unreadable_vorbis(Decoder &decoder)
+{
+    if ((decoder.info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_VORBIS || decoder.info.frames == 0) {
+        return false;
+    }
+    float frame[8];  // the most channels a buffer format has
+    return sf_readf_float(decoder.file, frame, 1) != 1 || sf_seek(decoder.file, 0, SEEK_SET) != 0;
+}
+
 }  // namespace
 
 Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder)
@@ -157,6 +169,13 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     decoder.format = decoder.file ? format_of(decoder.info.channels, floats) : 0;
     if (!refusal && !decoder.format) {
         refusal = "Unsupported channel count.";
+    }
+    if (!refusal && unreadable_vorbis(decoder)) {
+        refusal = "Unsupported file format.";
+    }
+    if (UNEXPECTED(EG(exception))) {  // a stream wrapper's code threw while the frame was read
+        close_decoder(decoder);
+        return Outcome::threw;
     }
     if (refusal) {
         close_decoder(decoder);
