@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d44d9c0b9edb05f2751de10d56e3c4e9c494fc7a */
+ * Stub hash: 2ce26ced4a3d12b05687b79a20c9f84f3b03d2de */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

@@ -2468,7 +2468,8 @@ function sondrix_decoder_close($decoder) {}
  * that sondrix_encoder_write() takes: ALC_SHORT_SOFT or ALC_FLOAT_SOFT, as a loopback
  * device renders. $options: "quality" (0.0 to 1.0, lossy types), "bits" (16 or 24, or
  * 32 for float in WAV, AIFF and CAF; by default 16 for 16-bit input, 32-bit float or
- * 24 for FLAC for float input) and "comment". Warns "Unsupported file type.",
+ * 24 for FLAC for float input) and "comment" (UTF-8 for FLAC; at most 8,189 bytes for
+ * AIFF, 51,200 for Opus). Warns "Unsupported file type.",
  * "Unsupported file format.", "Invalid option." (no file is made then) or "Unable to
  * open file.". The file is finished (its header tells its true length) when the
  * encoder is closed or dropped, or the request ends in any way.

@@ -29,6 +29,36 @@ bool number(zval *value, double &out)
     return false;
 }
 
+// Well-formed UTF-8: no stray continuation, overlong form, surrogate or code point past U+10FFFF.
+bool utf8(const zend_string *s)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(ZSTR_VAL(s));
+    const unsigned char *end = p + ZSTR_LEN(s);
+    while (p < end) {
+        unsigned char c = *p++;
+        if (c < 0x80) {
+            continue;
+        }
+        int more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (more < 0 || end - p < more) {
+            return false;
+        }
+        // The second byte's range rules out overlong forms, surrogates and what lies past U+10FFFF.
+        unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+        unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+        if (p[0] < low || p[0] > high) {
+            return false;
+        }
+        for (int i = 1; i < more; i++) {
+            if ((p[i] & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        p += more;
+    }
+    return true;
+}
+
 bool read_option(const FileType &type, zend_string *key, zval *value, Options &out)
 {
     ZVAL_DEREF(value);
@@ -45,7 +75,8 @@ bool read_option(const FileType &type, zend_string *key, zval *value, Options &o
     }
     if (zend_string_equals_literal(key, "comment")) {
         out.comment = Z_TYPE_P(value) == IS_STRING ? Z_STR_P(value) : nullptr;
-        return out.comment != nullptr;
+        return out.comment && (!type.longest_comment || ZSTR_LEN(out.comment) <= type.longest_comment) &&
+               (!type.utf8_comment || utf8(out.comment));
     }
     return false;
 }

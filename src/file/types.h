@@ -21,16 +21,20 @@ struct FileType {
     bool seeks;    // the header tells the length, rewritten as the file grows where it can be
     Rates rates;
     int max_channels;
+    // The longest comment a file of the type can hold and still be read (0: no bound
+    // found), and whether it must be UTF-8 (libFLAC crashes on one that is not).
+    uint32_t longest_comment;
+    bool utf8_comment;
 };
 
 inline constexpr FileType file_types[] = {
-    {"wav", SF_FORMAT_RF64, 0, true, true, Rates::any, 8},
-    {"flac", SF_FORMAT_FLAC, 0, false, true, Rates::flac, 8},
-    {"aiff", SF_FORMAT_AIFF, 0, true, true, Rates::any, 8},
-    {"caf", SF_FORMAT_CAF, 0, true, true, Rates::any, 8},
-    {"ogg", SF_FORMAT_OGG, SF_FORMAT_VORBIS, false, false, Rates::vorbis, 8},
-    {"opus", SF_FORMAT_OGG, SF_FORMAT_OPUS, false, false, Rates::opus, 8},
-    {"mp3", SF_FORMAT_MPEG, SF_FORMAT_MPEG_LAYER_III, false, false, Rates::mp3, 2},
+    {"wav", SF_FORMAT_RF64, 0, true, true, Rates::any, 8, 0, false},
+    {"flac", SF_FORMAT_FLAC, 0, false, true, Rates::flac, 8, 0, true},
+    {"aiff", SF_FORMAT_AIFF, 0, true, true, Rates::any, 8, 8189, false},  // libsndfile's header room
+    {"caf", SF_FORMAT_CAF, 0, true, true, Rates::any, 8, 0, false},
+    {"ogg", SF_FORMAT_OGG, SF_FORMAT_VORBIS, false, false, Rates::vorbis, 8, 0, false},
+    {"opus", SF_FORMAT_OGG, SF_FORMAT_OPUS, false, false, Rates::opus, 8, 51200, false},  // its header page
+    {"mp3", SF_FORMAT_MPEG, SF_FORMAT_MPEG_LAYER_III, false, false, Rates::mp3, 2, 0, false},
 };
 
 inline const FileType *find_file_type(const zend_string *name)

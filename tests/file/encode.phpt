@@ -103,6 +103,36 @@ foreach ($lossy as $name => [$type, $rate, $channels, $float, $options]) {
 // A comment reaches the file's own tags.
 encode("$dir/tagged.flac", 'flac', 8000, 1, false, 100, ['comment' => 'Sondrix test']);
 echo 'comment: ', tool("soxi -a $dir/tagged.flac"), "\n";
+
+// Comments a file cannot hold are refused before it is made: FLAC's must be UTF-8 (libFLAC
+// crashes on one that is not), and AIFF and Opus hold only so much; at each bound the file
+// is made and reads back.
+$comments = [
+    'flac, UTF-8 "café"'          => ['flac', "caf\u{e9}"],
+    'flac, Latin-1 "café"'        => ['flac', "caf\xe9"],
+    'flac, "\\xff"'               => ['flac', "\xff"],
+    'flac, an overlong "/"'       => ['flac', "\xc0\xaf"],
+    'flac, a surrogate'           => ['flac', "\xed\xa0\x80"],
+    'flac, past U+10FFFF'         => ['flac', "\xf4\x90\x80\x80"],
+    'flac, cut inside a character' => ['flac', "caf\xc3"],
+    'ogg, Latin-1 "café"'         => ['ogg', "caf\xe9"],
+    'aiff, 8,189 bytes'           => ['aiff', str_repeat('a', 8189)],
+    'aiff, 8,190 bytes'           => ['aiff', str_repeat('a', 8190)],
+    'opus, 51,200 bytes'          => ['opus', str_repeat('a', 51200)],
+    'opus, 51,201 bytes'          => ['opus', str_repeat('a', 51201)],
+];
+foreach ($comments as $name => [$type, $comment]) {
+    @unlink("$dir/commented.$type");
+    $e = @sondrix_encoder_open("$dir/commented.$type", $type, 48000, 1, ALC_SHORT_SOFT, ['comment' => $comment]);
+    if (!$e) {
+        printf("%-30s %s, no file: %s\n", $name, error_get_last()['message'], json_encode(!file_exists("$dir/commented.$type")));
+        continue;
+    }
+    sondrix_encoder_write($e, str_repeat(pack('s', 1000), 4800));
+    $closed = sondrix_encoder_close($e);
+    $d = sondrix_decoder_open("$dir/commented.$type");
+    printf("%-30s made: %s, reads back %d frames\n", $name, json_encode($closed), strlen(read_all($d)) / 2);
+}
 remove_tree($dir);
 ?>
 --EXPECT--
@@ -124,3 +154,15 @@ mp3 float    24000 Hz 1 ch MPEG audio (layer I, II or III)  length of the frames
 opus 16-bit  48000 Hz 2 ch Opus                             length of the frames written, correlation above 0.98
 opus float   16000 Hz 1 ch Opus                             length of the frames written, correlation above 0.98
 comment: comment=Sondrix test
+flac, UTF-8 "café"            made: true, reads back 4800 frames
+flac, Latin-1 "café"          sondrix_encoder_open(): Invalid option., no file: true
+flac, "\xff"                   sondrix_encoder_open(): Invalid option., no file: true
+flac, an overlong "/"          sondrix_encoder_open(): Invalid option., no file: true
+flac, a surrogate              sondrix_encoder_open(): Invalid option., no file: true
+flac, past U+10FFFF            sondrix_encoder_open(): Invalid option., no file: true
+flac, cut inside a character   sondrix_encoder_open(): Invalid option., no file: true
+ogg, Latin-1 "café"           made: true, reads back 4800 frames
+aiff, 8,189 bytes              made: true, reads back 4800 frames
+aiff, 8,190 bytes              sondrix_encoder_open(): Invalid option., no file: true
+opus, 51,200 bytes             made: true, reads back 4800 frames
+opus, 51,201 bytes             sondrix_encoder_open(): Invalid option., no file: true
