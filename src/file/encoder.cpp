@@ -209,6 +209,7 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
     encoder->frame_bytes = static_cast<uint32_t>(info.channels) * (format.sample_type == ALC_SHORT_SOFT ? 2 : 4);
     // libsndfile 1.2 encodes 16-bit MP3 wrongly; floats it encodes right.
     encoder->as_given = format.sample_type == ALC_SHORT_SOFT && format.type->major != SF_FORMAT_MPEG;
+    encoder->error_kept = format.type->major == SF_FORMAT_MPEG;
     set_up(encoder, *format.type, options);
     encoder->unfinished.finish = finish_at_end;
     finish_at_request_end(&encoder->unfinished);
@@ -225,10 +226,12 @@ void sondrix::end_encoder(Encoder *encoder)
 
 sf_count_t sondrix::put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
 {
-    if (encoder->sample_type == ALC_FLOAT_SOFT) {
-        return sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames);
-    }
-    return write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
+    sf_count_t put = encoder->sample_type == ALC_FLOAT_SOFT
+                         ? sf_writef_float(encoder->file, static_cast<const float *>(pcm), frames)
+                         : write_as_floats(encoder->file, encoder->channels, static_cast<const short *>(pcm), frames);
+    // libsndfile's MPEG writer counts every frame as taken and keeps a refused write in
+    // its error state alone.
+    return encoder->error_kept && sf_error(encoder->file) != SF_ERR_NO_ERROR ? 0 : put;
 }
 
 zend_result sondrix::register_encoder_type(int module_number)

@@ -23,6 +23,7 @@ struct Encoder {
     ALCint sample_type;     // ALC_SHORT_SOFT or ALC_FLOAT_SOFT
     uint32_t frame_bytes;
     bool as_given;   // 16-bit frames given to libsndfile as they are (not MP3's: as floats)
+    bool error_kept; // a refused write shows only in sf_error() (MP3)
     InUse in_use;    // while libsndfile writes, a stream wrapper's code may end the handle
 };
 

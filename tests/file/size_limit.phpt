@@ -1,5 +1,5 @@
 --TEST--
-A plain file that reaches the process's file size limit (a full disk as write() tells it): writes past it are refused, the file keeps every frame before with a header that says how many
+A plain file that reaches the process's file size limit (a full disk as write() tells it): writes past it are refused, the file keeps every frame before with a header that says how many; every type reports it, MP3 too
 --SKIPIF--
 <?php if (!trim((string) shell_exec('command -v sox'))) die('skip sox not installed'); ?>
 --FILE--
@@ -19,6 +19,15 @@ foreach (['wav', 'aiff'] as $type) {
          ', ', $raw === substr($pcm, 0, strlen($raw)) && strlen($raw) === 4 * $frames ? 'each one written' : 'OTHER FRAMES', "\n";
 }
 
+// Every other type reports the full disk too, at a write and at the close (MP3's writer
+// keeps it in libsndfile's error state alone).
+foreach (['flac', 'caf', 'ogg', 'opus', 'mp3'] as $type) {
+    $out = limited(4, "$dir/limited.$type");
+    echo "$type: ", str_contains($out, 'sondrix_encoder_write(): Unable to write file.') ? 'a write refused' : 'NO WRITE REFUSED', ', ',
+        str_contains($out, 'sondrix_encoder_close(): Unable to write file.') && str_ends_with(trim($out), 'bool(false)')
+        ? 'the close false' : 'THE CLOSE TRUE', "\n";
+}
+
 remove_tree($dir);
 ?>
 --EXPECT--
@@ -36,3 +45,8 @@ Warning: sondrix_encoder_write(): Unable to write file.
 Warning: sondrix_encoder_close(): Unable to write file.
 bool(false)
 sox reads the frames accepted and no more than reached the disk, each one written
+flac: a write refused, the close false
+caf: a write refused, the close false
+ogg: a write refused, the close false
+opus: a write refused, the close false
+mp3: a write refused, the close false
