@@ -61,6 +61,7 @@ struct Samples {
         sf_count_t want = out.room - out.frames;
         sf_count_t got = decode(decoder, out.bytes + out.frames * decoder.frame_bytes, want);
         out.frames += got;
+        decoder.at += std::max<sf_count_t>(got, 0);
         too_long = out.frames > most;
         if (got < want || EG(exception)) {
             break;

@@ -192,6 +192,13 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     int container = decoder.info.format & SF_FORMAT_TYPEMASK;
     decoder.cut = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_AIFF) &&
                   cut_short(decoder.file);
+    int codec = decoder.info.format & SF_FORMAT_SUBMASK;
+    decoder.exact = decoder.info.frames >= 0 &&
+                    (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_RF64 ||
+                     container == SF_FORMAT_AIFF || container == SF_FORMAT_CAF) &&
+                    (codec == SF_FORMAT_PCM_U8 || codec == SF_FORMAT_PCM_S8 || codec == SF_FORMAT_PCM_16 ||
+                     codec == SF_FORMAT_PCM_24 || codec == SF_FORMAT_PCM_32 || codec == SF_FORMAT_FLOAT ||
+                     codec == SF_FORMAT_DOUBLE);
     // Past full scale, clipped rather than wrapped.
     sf_command(decoder.file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return Outcome::ok;

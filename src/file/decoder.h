@@ -24,6 +24,7 @@ struct Decoder {
     bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
     bool cut;      // the header tells more samples than the file holds (a file cut short)
     bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
+    bool exact;    // the container's length is exact (PCM in WAV, RF64, AIFF, CAF): an end before it is a cut
     InUse in_use;  // while libsndfile reads, a stream wrapper's code may end the handle
 };
 
@@ -37,8 +38,12 @@ void close_decoder(Decoder &decoder);
 // Up to frames whole frames into to, in the decoder's format: the count read, 0 at the end.
 sf_count_t decode(Decoder &decoder, void *to, sf_count_t frames);
 
-// Whether the file ended early at damage (a cut, a corrupt frame) rather than at its end.
-inline bool hit_damage(const Decoder &decoder) { return decoder.cut || sf_error(decoder.file) != SF_ERR_NO_ERROR; }
+// Whether the file ended early at damage (a cut before the open or while it was read, a
+// corrupt frame) rather than at its end.
+inline bool hit_damage(const Decoder &decoder)
+{
+    return decoder.cut || (decoder.exact && decoder.at < decoder.info.frames) || sf_error(decoder.file) != SF_ERR_NO_ERROR;
+}
 
 zend_result register_decoder_type(int module_number);
 

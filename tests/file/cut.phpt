@@ -1,5 +1,5 @@
 --TEST--
-Files cut short: a WAV or AIFF whose samples end before its header says is read to the cut with the one warning, and refused by sondrix_buffer_load, the buffer kept; a streamed WAV that could not know its length, extra bytes after the samples, and a whole file read without one
+Files cut short: a WAV or AIFF whose samples end before its header says is read to the cut with the one warning, and refused by sondrix_buffer_load, the buffer kept; a streamed WAV that could not know its length, extra bytes after the samples, and a whole file read without one; a file cut by another process while it is read warns as one cut before the open
 --ENV--
 ALSOFT_DRIVERS=null
 --SKIPIF--
@@ -46,6 +46,24 @@ foreach ($cases as $name => $bytes) {
            $loaded ? '' : (sondrix_buffer_get($b, AL_SIZE) === 20 ? ', the buffer as it was' : ', THE BUFFER CHANGED'));
     sondrix_decoder_close($decoder);
 }
+// Cut by another process while it is read: the frames up to the cut, then the warning,
+// as for a file cut before the open.
+foreach (['WAV' => [$wav, 'wav'], 'AIFF' => [$aiff, 'aiff'], 'extensible WAV' => [$wavex, 'wav']] as $name => [$bytes, $ext]) {
+    file_put_contents("$dir/shrinking.$ext", $bytes);
+    $decoder = sondrix_decoder_open("$dir/shrinking.$ext");
+    $width = str_contains($name, 'extensible') ? 3 : 2;
+    $first = strlen(sondrix_decoder_read($decoder, 1000)) / 2;
+    $f = fopen("$dir/shrinking.$ext", 'r+');
+    ftruncate($f, strlen($bytes) - 4000 * $width);
+    fclose($f);
+    $warnings = [];
+    set_error_handler(function ($no, $message) use (&$warnings) { $warnings[] = preg_replace('/^\w+\(\): /', '', $message); return true; });
+    $rest = strlen(read_all($decoder, 1000)) / 2;
+    $after = sondrix_decoder_read($decoder, 1000);
+    restore_error_handler();
+    printf("%-34s %d frames, then cut: %s frames more, %s; then %s\n", "$name cut while read", $first,
+           $rest > 0 && $rest <= 4000 ? 'some' : $rest, $warnings ? implode(' ', $warnings) : 'no warning', $after === '' ? '""' : 'MORE');
+}
 remove_tree($dir);
 ?>
 --EXPECT--
@@ -57,3 +75,6 @@ extensible WAV cut at 3,000 frames  3000 frames, Unable to read file.; then ""; 
 streamed WAV, length 0xFFFFFFFF     8000 frames, no warning; then ""; load takes it
 streamed WAV, length 0x7FFFF000     8000 frames, no warning; then ""; load takes it
 WAV with bytes after its samples    8000 frames, no warning; then ""; load takes it
+WAV cut while read                 1000 frames, then cut: some frames more, Unable to read file.; then ""
+AIFF cut while read                1000 frames, then cut: some frames more, Unable to read file.; then ""
+extensible WAV cut while read      1000 frames, then cut: some frames more, Unable to read file.; then ""
