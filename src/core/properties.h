@@ -13,6 +13,8 @@
 //   getiv/setiv (arrays of ints), getdv, geti64v (read-only), wide_present() whether the
 //   library has the calls of the last two
 //   refused()                                  a getter's refusal, where it is not the warning
+//   answer(record, code, return_value) -> bool where the module knows a value the library
+//                                              cannot give (true: answered)
 #ifndef SONDRIX_PROPERTIES_H
 #define SONDRIX_PROPERTIES_H
 
@@ -74,6 +76,11 @@ template <class Kind, class = void>
 inline constexpr bool has_store = false;
 template <class Kind>
 inline constexpr bool has_store<Kind, std::void_t<decltype(&Kind::template store<PropertyType::integer>)>> = true;
+
+template <class Kind, class = void>
+inline constexpr bool has_answer = false;
+template <class Kind>
+inline constexpr bool has_answer<Kind, std::void_t<decltype(&Kind::answer)>> = true;
 
 template <class Kind, class = void>
 inline constexpr bool has_refused = false;
@@ -236,6 +243,11 @@ template <class Kind>
     }
     Property p = Kind::find(record, code);
     ALenum c = static_cast<ALenum>(code);
+    if constexpr (has_answer<Kind>) {
+        if (UNEXPECTED(Kind::answer(record, c, return_value))) {
+            return;
+        }
+    }
     switch (p.get) {
     case PropertyType::integer: {
         ALint value = 0;

@@ -36,6 +36,16 @@ struct TypedProperties {
     {
         return sondrix::reach(object->owner, call);
     }
+    // An object made with no context current has no library object to ask, but the type
+    // asked, whose parameters it takes.
+    [[gnu::always_inline]] static bool answer(const Effect *object, ALenum code, zval *return_value)
+    {
+        if (code == kind.type_code && object->owner == &no_device) {
+            ZVAL_LONG(return_value, object->type);
+            return true;
+        }
+        return false;
+    }
     static void seti(Effect *o, ALenum code, ALint v) { (efx_made()->*kind.seti)(o->name, code, v); }
     static void setf(Effect *o, ALenum code, ALfloat v) { (efx_made()->*kind.setf)(o->name, code, v); }
     static void setfv(Effect *o, ALenum code, const ALfloat *v) { (efx_made()->*kind.setfv)(o->name, code, v); }

@@ -95,9 +95,9 @@ sondrix_slot_create:
 Warning: sondrix_slot_create(): Unable to create effect slot. in Command line code on line %d
 bool(false)
 -- no current context: orphans of the type asked
-echo: type 0x0, parameter 0.0
-reverb: type 0x0, parameter 0.0
-highpass: type 0x0, parameter 0.0
+echo: type 0x4, parameter 0.0
+reverb: type 0x1, parameter 0.0
+highpass: type 0x2, parameter 0.0
 bool(true)
 bool(true)
 int(0)

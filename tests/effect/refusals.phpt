@@ -129,7 +129,7 @@ echo count(sondrix_effect_presets()), " presets, the first ", sondrix_effect_pre
 --EXPECTF--
 -- no current context: handles with no object, whose calls reach nothing
 Sondrix(Effect) Sondrix(Filter) Sondrix(EffectSlot)
-int(0)
+int(1)
 bool(true)
 float(0)
 bool(true)
