@@ -4,7 +4,6 @@
 #include "src/file/decoder.h"
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 using namespace sondrix;
@@ -14,40 +13,36 @@ namespace {
 // A length the container does not tell, or MP3's estimate, grows by this much and more.
 constexpr sf_count_t first_piece = 1 << 16;
 
-// The file's samples, until the library has copied them.
+// The file's samples, until the library has copied them: in the engine's memory, so that
+// what a file decodes to counts against memory_limit whatever its size on disk.
 struct Samples {
     char *bytes = nullptr;
     sf_count_t frames = 0, room = 0;
     alignas(16) char small[4096];  // a short sound, the usual load, needs no allocation
 
-    // Room for this many bytes, what is there kept; false when memory ran out.
-    bool grow(size_t want)
+    // Room for this many bytes, what is there kept. Beyond memory_limit, the engine's
+    // fatal error.
+    void grow(size_t want)
     {
-        char *grown;
         if (!bytes && want <= sizeof small) {
-            grown = small;
+            bytes = small;
         } else if (bytes == small) {
-            if ((grown = static_cast<char *>(malloc(want)))) {
-                memcpy(grown, small, sizeof small);
-            }
+            bytes = static_cast<char *>(memcpy(emalloc(want), small, sizeof small));
         } else {
-            grown = static_cast<char *>(realloc(bytes, want));
+            bytes = static_cast<char *>(erealloc(bytes, want));
         }
-        bytes = grown ? grown : bytes;
-        return grown != nullptr;
     }
     void release()
     {
-        if (bytes != small) {
-            free(bytes);
+        if (bytes && bytes != small) {
+            efree(bytes);
         }
         bytes = nullptr;
     }
 };
 
 // Every frame the file holds, up to the library's limit of a buffer's bytes; false once
-// it holds more ("Invalid data length."), memory ran out, or it holds none (a buffer is
-// never emptied by a file).
+// it holds more ("Invalid data length.") or none (a buffer is never emptied by a file).
 [[gnu::noinline]] bool decode_all(Decoder &decoder, Samples &out, bool &too_long)
 {
     const sf_count_t most = INT_MAX / decoder.frame_bytes;
@@ -55,9 +50,7 @@ struct Samples {
     // One frame beyond what the header tells, to see its end in the first pass.
     out.room = too_long ? 0 : std::min(most + 1, (decoder.info.frames > 0 ? decoder.info.frames : first_piece) + 1);
     while (!too_long) {
-        if (!out.grow(static_cast<size_t>(out.room) * decoder.frame_bytes)) {
-            return false;
-        }
+        out.grow(static_cast<size_t>(out.room) * decoder.frame_bytes);
         sf_count_t want = out.room - out.frames;
         sf_count_t got = decode(decoder, out.bytes + out.frames * decoder.frame_bytes, want);
         out.frames += got;
@@ -88,7 +81,8 @@ bool give(Buffer *buffer, const Decoder &decoder, const Samples &samples, Outcom
     return outcome == Outcome::ok && size == bytes;
 }
 
-// A stream wrapper's fatal error: the file and the samples go, then the request.
+// A fatal error (memory_limit, or a stream wrapper's code): the file and the samples go,
+// then the request.
 [[gnu::noinline]] bool decode_guarded(Decoder &decoder, Samples &out, bool &too_long)
 {
     bool decoded = false;
@@ -124,9 +118,7 @@ ZEND_FUNCTION(sondrix_buffer_load)
     }
     Samples samples;
     bool too_long = false;
-    // A descriptor runs no script code, and nothing in the decoding can bail out then.
-    bool decoded = decoder.stream.runs_code() ? decode_guarded(decoder, samples, too_long)
-                                              : decode_all(decoder, samples, too_long);
+    bool decoded = decode_guarded(decoder, samples, too_long);
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
     if (!buffer) {
