@@ -2,6 +2,8 @@
 // starts in the stream, so a sound file may sit inside a larger one.
 #include "src/file/stream.h"
 #include "ext/standard/file.h"
+#include "main/php_memory_streams.h"
+#include "main/streams/php_stream_userspace.h"
 #include <cstring>
 #include <unistd.h>
 
@@ -101,9 +103,30 @@ sf_count_t io_write(const void *from, sf_count_t count, void *user)
     return put;
 }
 
+// Streams whose seeks land where they say: plain files (not pipes), memory, data: URLs,
+// and a stream wrapper of the script's that has stream_seek. Any other (compressed,
+// filtered, a wrapper without stream_seek, the network) is read whole first, as a pipe
+// is: a seek in those reaches other bytes, or none.
 bool seekable(php_stream *s)
 {
-    return s->ops->seek && !(s->flags & PHP_STREAM_FLAG_NO_SEEK) && php_stream_tell(s) >= 0;
+    if (!s->ops->seek || (s->flags & PHP_STREAM_FLAG_NO_SEEK) || s->readfilters.head || s->writefilters.head ||
+        php_stream_tell(s) < 0) {
+        return false;
+    }
+    if (php_stream_is(s, PHP_STREAM_IS_STDIO) || php_stream_is(s, PHP_STREAM_IS_MEMORY) ||
+        php_stream_is(s, PHP_STREAM_IS_TEMP) || php_stream_is(s, &php_stream_rfc2397_ops)) {
+        return true;
+    }
+    if (!php_stream_is(s, PHP_STREAM_IS_USERSPACE)) {
+        return false;
+    }
+    // A wrapper without stream_seek is found out by a seek where the stream stands, which
+    // the engine then refuses with a warning of its own, not the script's to see.
+    int reporting = EG(error_reporting);
+    EG(error_reporting) = 0;
+    bool seeks = php_stream_seek(s, php_stream_tell(s), SEEK_SET) == 0;
+    EG(error_reporting) = reporting;
+    return seeks && !EG(exception);
 }
 
 // A stream the script opened for reading only takes no file.
@@ -229,6 +252,10 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     bool refused = opening != Opening::read && !writable(s);
     // A stream opened to append writes every byte at its end, a header rewritten too.
     bool in_place = seekable(s) && !(opening == Opening::write && strchr(s->mode, 'a'));
+    if (UNEXPECTED(EG(exception))) {  // thrown by a wrapper's stream_seek
+        let_go(res, own);
+        return Outcome::threw;
+    }
     php_stream *temp = nullptr;
     if (!refused && !in_place) {
         temp = opening == Opening::read ? copy_to_temporary(s) : php_stream_temp_new();
