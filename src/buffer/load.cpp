@@ -12,6 +12,7 @@ namespace {
 
 // A length the container does not tell, or MP3's estimate, grows by this much and more.
 constexpr sf_count_t first_piece = 1 << 16;
+constexpr sf_count_t trusted_length = 1 << 22;  // some 90 s at 48 kHz
 
 // The file's samples, until the library has copied them: in the engine's memory, so that
 // what a file decodes to counts against memory_limit whatever its size on disk.
@@ -48,7 +49,10 @@ struct Samples {
     const sf_count_t most = INT_MAX / decoder.frame_bytes;
     too_long = decoder.info.frames > most;
     // One frame beyond what the header tells, to see its end in the first pass.
-    out.room = too_long ? 0 : std::min(most + 1, (decoder.info.frames > 0 ? decoder.info.frames : first_piece) + 1);
+    // A length told, up to trusted_length, is taken at once; beyond it the room grows with
+    // what the file turns out to hold, so that a header's claim costs no memory of its own.
+    sf_count_t told = decoder.info.frames > 0 ? std::min(decoder.info.frames, trusted_length) : first_piece;
+    out.room = too_long ? 0 : std::min(most + 1, told + 1);
     while (!too_long) {
         out.grow(static_cast<size_t>(out.room) * decoder.frame_bytes);
         sf_count_t want = out.room - out.frames;
