@@ -24,7 +24,7 @@ struct Decoder {
     bool scale;  // a float file read as 16-bit: converted here, ±1.0 to ±32767
     bool cut;      // the header tells more samples than the file holds (a file cut short)
     bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
-    bool exact;    // the container's length is exact (PCM in WAV, RF64, AIFF, CAF): an end before it is a cut
+    bool exact;    // the length told is exact (PCM in WAV, RF64, AIFF, CAF; FLAC): an end before it is damage
     InUse in_use;  // while libsndfile reads, a stream wrapper's code may end the handle
 };
 
