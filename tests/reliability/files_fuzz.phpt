@@ -2,14 +2,21 @@
 Mutated sound files, seeded: thousands of damaged WAV, AIFF, CAF, FLAC, Ogg Vorbis, Opus and MP3 files (bytes flipped, cut, spliced; Ogg pages with their checksums right) through every decoding path (a path, an open stream, a pipe, sondrix_buffer_load); every outcome is a documented one, and the process lives
 --ENV--
 ALSOFT_DRIVERS=null
---SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip thousands of decodes, left out under memcheck'); ?>
---CAPTURE_STDIO--
-STDIN STDOUT
 --FILE--
 <?php
-// stderr is not compared: libmpg123 and libFLAC tell of the damage they meet there.
 require __DIR__ . '/../file/files.inc';
+// The run is a child of its own, whose stderr is left out: libmpg123 and libFLAC tell of
+// the damage they meet there, and some test runners (pecl's) compare stderr too.
+if (!getenv('SONDRIX_FUZZ_CHILD')) {
+    $p = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . realpath(__DIR__ . '/../../modules/sondrix.so'), __FILE__],
+                   [1 => ['pipe', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null,
+                   child_env(['SONDRIX_FUZZ_CHILD' => '1', 'ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]
+                             + array_filter(['SONDRIX_FUZZ_SEED' => getenv('SONDRIX_FUZZ_SEED'),
+                                             'SONDRIX_FUZZ_FILES' => getenv('SONDRIX_FUZZ_FILES'),
+                                             'SONDRIX_FIGURES' => getenv('SONDRIX_FIGURES')])));
+    echo stream_get_contents($pipes[1]);
+    exit(proc_close($p));
+}
 $dir = scratch_dir('files-fuzz');
 $seed = (int) (getenv('SONDRIX_FUZZ_SEED') ?: 20270104);
 $per_type = (int) (getenv('SONDRIX_FUZZ_FILES') ?: 400);
@@ -156,7 +163,7 @@ foreach ($types as $type => $ext) {
 }
 restore_error_handler();
 if (getenv('SONDRIX_FIGURES')) {
-    fprintf(STDERR, "%d mutants, seed %d, in %.1f s\n", $count, $seed, (hrtime(true) - $started) / 1e9);
+    echo sprintf("%d mutants, seed %d, in %.1f s", $count, $seed, (hrtime(true) - $started) / 1e9), "\n";
 }
 echo "mutants: ", $count === $per_type * count($types) ? 'all made' : $count, "\n";
 echo $faults ? implode("\n", array_slice(array_unique($faults), 0, 20)) : 'no fault', "\n";
