@@ -77,6 +77,11 @@ foreach ($runs as $what => [$command, $env]) {
 $left = array_filter(array_diff(tree($src), $before, ['tests/recorder/lib', 'tests/recorder/lib/libopenal.so.1', 'run-tests.log']),
                      fn($f) => !str_starts_with($f, 'modules/'));
 echo 'left in the archive: ', $left ? implode(' ', $left) : 'nothing', "\n";
+// A PulseAudio client, where one is installed, keeps its runtime folder and cookie in the
+// home it is given: the sound system's, taken away as the tests' own scratch is.
+remove_tree("$scratch/home/pulse");
+remove_tree("$scratch/home/.config/pulse");
+@rmdir("$scratch/home/.config");
 echo 'left in its home and temporary folder: ', ($t = array_merge(tree("$scratch/home"), tree("$scratch/tmp"))) ? implode(' ', $t) : 'nothing', "\n";
 remove_tree($scratch);
 ?>
