@@ -12,36 +12,6 @@ $d = sondrix_device_open_loopback();
 $c = sondrix_context_create($d);
 sondrix_context_current($c);
 
-// Ogg's page checksum, so that a damaged packet is read as the page's own.
-function ogg_crc(string $data): int
-{
-    static $table;
-    if (!$table) {
-        for ($i = 0; $i < 256; $i++) {
-            $r = $i << 24;
-            for ($j = 0; $j < 8; $j++) {
-                $r = $r & 0x80000000 ? (($r << 1) ^ 0x04C11DB7) & 0xFFFFFFFF : ($r << 1) & 0xFFFFFFFF;
-            }
-            $table[$i] = $r;
-        }
-    }
-    $crc = 0;
-    for ($i = 0, $n = strlen($data); $i < $n; $i++) {
-        $crc = (($crc << 8) & 0xFFFFFFFF) ^ $table[(($crc >> 24) & 0xFF) ^ ord($data[$i])];
-    }
-    return $crc;
-}
-function ogg_checksums(string $ogg): string
-{
-    for ($at = 0; ($at = strpos($ogg, 'OggS', $at)) !== false; $at += 4) {
-        $segments = ord($ogg[$at + 26]);
-        $length = 27 + $segments + array_sum(array_map('ord', str_split(substr($ogg, $at + 27, $segments))));
-        $page = substr_replace(substr($ogg, $at, $length), "\0\0\0\0", 22, 4);
-        $ogg = substr_replace($ogg, pack('V', ogg_crc($page)), $at + 22, 4);
-    }
-    return $ogg;
-}
-
 $tone = str_repeat(pack('s2', 1000, -1000), 11025);
 $e = sondrix_encoder_open("$dir/whole.ogg", 'ogg', 44100, 1);
 sondrix_encoder_write($e, $tone);

@@ -25,32 +25,6 @@ $d = sondrix_device_open_loopback();
 $c = sondrix_context_create($d);
 sondrix_context_current($c);
 
-// Ogg's page checksum, so that a mutation inside a page is read as the page's own.
-function ogg_checksums(string $ogg): string
-{
-    static $table;
-    if (!$table) {
-        for ($i = 0; $i < 256; $i++) {
-            $r = $i << 24;
-            for ($j = 0; $j < 8; $j++) {
-                $r = $r & 0x80000000 ? (($r << 1) ^ 0x04C11DB7) & 0xFFFFFFFF : ($r << 1) & 0xFFFFFFFF;
-            }
-            $table[$i] = $r;
-        }
-    }
-    for ($at = 0; ($at = strpos($ogg, 'OggS', $at)) !== false && $at + 27 <= strlen($ogg); $at += 4) {
-        $segments = ord($ogg[$at + 26]);
-        $length = 27 + $segments + array_sum(array_map('ord', str_split(substr($ogg, $at + 27, $segments)) ?: []));
-        $page = substr_replace(substr($ogg, $at, $length), "\0\0\0\0", 22, 4);
-        $crc = 0;
-        for ($i = 0, $n = strlen($page); $i < $n; $i++) {
-            $crc = (($crc << 8) & 0xFFFFFFFF) ^ $table[(($crc >> 24) & 0xFF) ^ ord($page[$i])];
-        }
-        $ogg = substr_replace($ogg, pack('V', $crc), $at + 22, 4);
-    }
-    return $ogg;
-}
-
 // One mutant: a few bytes flipped (mostly in the header), a cut, a splice of the file into
 // itself, or a length field made huge.
 function mutate(string $bytes): string
