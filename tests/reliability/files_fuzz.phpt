@@ -8,11 +8,13 @@ require __DIR__ . '/../file/files.inc';
 // The run is a child of its own, whose stderr is left out: libmpg123 and libFLAC tell of
 // the damage they meet there, and some test runners (pecl's) compare stderr too.
 if (!getenv('SONDRIX_FUZZ_CHILD')) {
+    // Under memcheck the child runs under valgrind too: fewer mutants, each as closely watched.
+    $memcheck = getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN');
     $p = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . realpath(__DIR__ . '/../../modules/sondrix.so'), __FILE__],
                    [1 => ['pipe', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null,
                    child_env(['SONDRIX_FUZZ_CHILD' => '1', 'ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]
                              + array_filter(['SONDRIX_FUZZ_SEED' => getenv('SONDRIX_FUZZ_SEED'),
-                                             'SONDRIX_FUZZ_FILES' => getenv('SONDRIX_FUZZ_FILES'),
+                                             'SONDRIX_FUZZ_FILES' => getenv('SONDRIX_FUZZ_FILES') ?: ($memcheck ? '12' : false),
                                              'SONDRIX_FIGURES' => getenv('SONDRIX_FIGURES')])));
     echo stream_get_contents($pipes[1]);
     exit(proc_close($p));
