@@ -5,21 +5,25 @@ ALSOFT_DRIVERS=null
 --FILE--
 <?php
 require __DIR__ . '/../file/files.inc';
-// The run is a child of its own, whose stderr is left out: libmpg123 and libFLAC tell of
-// the damage they meet there, and some test runners (pecl's) compare stderr too.
+// The run is a child of its own, in a scratch folder that the parent takes away however the
+// child ends; its stderr is left out: libmpg123 and libFLAC tell of the damage they meet
+// there, and some test runners (pecl's) compare stderr too.
 if (!getenv('SONDRIX_FUZZ_CHILD')) {
     // Under memcheck the child runs under valgrind too: fewer mutants, each as closely watched.
     $memcheck = getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN');
+    $dir = scratch_dir('files-fuzz');
     $p = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . realpath(__DIR__ . '/../../modules/sondrix.so'), __FILE__],
                    [1 => ['pipe', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, null,
-                   child_env(['SONDRIX_FUZZ_CHILD' => '1', 'ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]
+                   child_env(['SONDRIX_FUZZ_CHILD' => $dir, 'ALSOFT_DRIVERS' => 'null', 'PATH' => getenv('PATH')]
                              + array_filter(['SONDRIX_FUZZ_SEED' => getenv('SONDRIX_FUZZ_SEED'),
                                              'SONDRIX_FUZZ_FILES' => getenv('SONDRIX_FUZZ_FILES') ?: ($memcheck ? '12' : false),
                                              'SONDRIX_FIGURES' => getenv('SONDRIX_FIGURES')])));
     echo stream_get_contents($pipes[1]);
-    exit(proc_close($p));
+    $status = proc_close($p);
+    remove_tree($dir);
+    exit($status);
 }
-$dir = scratch_dir('files-fuzz');
+$dir = getenv('SONDRIX_FUZZ_CHILD');
 $seed = (int) (getenv('SONDRIX_FUZZ_SEED') ?: 20270104);
 $per_type = (int) (getenv('SONDRIX_FUZZ_FILES') ?: 400);
 mt_srand($seed);
@@ -143,7 +147,6 @@ if (getenv('SONDRIX_FIGURES')) {
 }
 echo "mutants: ", $count === $per_type * count($types) ? 'all made' : $count, "\n";
 echo $faults ? implode("\n", array_slice(array_unique($faults), 0, 20)) : 'no fault', "\n";
-remove_tree($dir);
 ?>
 --EXPECT--
 mutants: all made
