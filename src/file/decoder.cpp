@@ -193,11 +193,11 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     decoder.cut = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_AIFF) &&
                   cut_short(decoder.file);
     int codec = decoder.info.format & SF_FORMAT_SUBMASK;
+    // libsndfile numbers its plain PCM encodings, integer and float, from PCM_S8 to DOUBLE.
+    static_assert(SF_FORMAT_PCM_S8 == 1 && SF_FORMAT_PCM_U8 == 5 && SF_FORMAT_DOUBLE == 7);
     bool pcm = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_RF64 ||
                 container == SF_FORMAT_AIFF || container == SF_FORMAT_CAF) &&
-               (codec == SF_FORMAT_PCM_U8 || codec == SF_FORMAT_PCM_S8 || codec == SF_FORMAT_PCM_16 ||
-                codec == SF_FORMAT_PCM_24 || codec == SF_FORMAT_PCM_32 || codec == SF_FORMAT_FLOAT ||
-                codec == SF_FORMAT_DOUBLE);
+               codec >= SF_FORMAT_PCM_S8 && codec <= SF_FORMAT_DOUBLE;
     decoder.exact = decoder.info.frames >= 0 && (pcm || container == SF_FORMAT_FLAC);  // FLAC's STREAMINFO counts them
     // Past full scale, clipped rather than wrapped.
     sf_command(decoder.file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
