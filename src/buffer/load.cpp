@@ -97,6 +97,10 @@ bool give(Buffer *buffer, const Decoder &decoder, const Samples &samples, Outcom
         out.release();
         zend_bailout();
     } zend_end_try();
+    if (UNEXPECTED(fatal_held())) {  // in a stream wrapper's code, held while libsndfile read
+        out.release();
+        close_decoder(decoder);
+    }
     return decoded;
 }
 

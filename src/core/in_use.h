@@ -8,7 +8,7 @@
 #ifndef SONDRIX_IN_USE_H
 #define SONDRIX_IN_USE_H
 
-#include "src/core/common.h"
+#include "src/core/held_fatal.h"
 
 namespace sondrix {
 
@@ -38,6 +38,7 @@ inline auto while_in_use(Record *record, Call &&call)
     if (--record->in_use.busy == 0 && record->in_use.ended) {
         End(record);
     }
+    raise_held_fatal();
     return result;
 }
 

@@ -66,6 +66,7 @@ ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::ContextOwner *active;  // the library's current context, as last made here
     sondrix::DeviceOwner *active_device;
     sondrix::Unfinished *unfinished;  // src/core/request_end.h
+    bool fatal_held;                  // src/core/held_fatal.h
 ZEND_END_MODULE_GLOBALS(sondrix)
 
 #pragma GCC visibility push(hidden)

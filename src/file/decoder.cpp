@@ -173,7 +173,7 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     if (!refusal && unreadable_vorbis(decoder)) {
         refusal = "Unsupported file format.";
     }
-    if (UNEXPECTED(EG(exception))) {  // a stream wrapper's code threw while the frame was read
+    if (UNEXPECTED(EG(exception) || fatal_held())) {  // a stream wrapper's code, as the frame was read
         close_decoder(decoder);
         return Outcome::threw;
     }
@@ -211,6 +211,7 @@ void sondrix::close_decoder(Decoder &decoder)
         decoder.file = nullptr;
     }
     drop_stream(decoder.stream, nullptr);
+    raise_held_fatal();
 }
 
 sf_count_t sondrix::decode(Decoder &decoder, void *to, sf_count_t frames)

@@ -136,7 +136,8 @@ bool finish(Encoder *encoder)
         whole = sf_close(encoder->file) == 0 && whole;
         encoder->file = nullptr;
         // Left at the file's end, where the script may go on writing, wherever the header was.
-        if (php_stream *s = encoder->stream.stream(); s && writes_in_place(encoder->stream)) {
+        php_stream *s = fatal_held() ? nullptr : encoder->stream.stream();
+        if (s && writes_in_place(encoder->stream)) {
             php_stream_seek(s, 0, SEEK_END);
         }
     }
@@ -222,6 +223,7 @@ void sondrix::end_encoder(Encoder *encoder)
 {
     finish(encoder);
     efree(encoder);
+    raise_held_fatal();  // from the wrapper's code as the file was finished
 }
 
 sf_count_t sondrix::put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames)

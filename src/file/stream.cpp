@@ -1,6 +1,7 @@
 // PHP streams as libsndfile's virtual I/O. Positions are counted from where the file
 // starts in the stream, so a sound file may sit inside a larger one.
 #include "src/file/stream.h"
+#include "src/core/held_fatal.h"
 #include "ext/standard/file.h"
 #include "main/php_memory_streams.h"
 #include "main/streams/php_stream_userspace.h"
@@ -29,19 +30,24 @@ php_stream_context *default_context()
     return static_cast<php_stream_context *>(php_stream_context_from_zval(nullptr, 0));
 }
 
-// A script's exit() or exception inside a stream wrapper ends the work at once.
+// A script's exit(), exception or fatal error inside a stream wrapper ends the work at once.
 php_stream *usable(void *user)
 {
-    return UNEXPECTED(EG(exception)) ? nullptr : static_cast<FileStream *>(user)->stream();
+    return UNEXPECTED(EG(exception) || fatal_held()) ? nullptr : static_cast<FileStream *>(user)->stream();
 }
 
-sf_count_t io_tell(void *user)
+sf_count_t position(void *user)
 {
     php_stream *s = usable(user);
     return s ? php_stream_tell(s) - static_cast<FileStream *>(user)->base : -1;
 }
 
-sf_count_t io_seek(sf_count_t offset, int whence, void *user)
+sf_count_t io_tell(void *user)
+{
+    return holding_fatal(-1, [&] { return position(user); });
+}
+
+sf_count_t seek_to(sf_count_t offset, int whence, void *user)
 {
     php_stream *s = usable(user);
     if (!s) {
@@ -53,11 +59,16 @@ sf_count_t io_seek(sf_count_t offset, int whence, void *user)
     if (php_stream_seek(s, static_cast<zend_off_t>(offset), whence) != 0) {
         return -1;
     }
-    return io_tell(user);
+    return position(user);
+}
+
+sf_count_t io_seek(sf_count_t offset, int whence, void *user)
+{
+    return holding_fatal(-1, [&] { return seek_to(offset, whence, user); });
 }
 
 // By seeking, which every seekable stream can (stat sizes are not all current).
-sf_count_t io_length(void *user)
+sf_count_t length_of(void *user)
 {
     php_stream *s = usable(user);
     if (!s) {
@@ -72,9 +83,14 @@ sf_count_t io_length(void *user)
     return end - static_cast<FileStream *>(user)->base;
 }
 
+sf_count_t io_length(void *user)
+{
+    return holding_fatal(-1, [&] { return length_of(user); });
+}
+
 // libsndfile asks once and takes a short count as the end: read until the count or
 // the stream's end, which network streams reach in pieces.
-sf_count_t io_read(void *to, sf_count_t count, void *user)
+sf_count_t read_upto(void *to, sf_count_t count, void *user)
 {
     sf_count_t done = 0;
     while (done < count) {
@@ -91,11 +107,18 @@ sf_count_t io_read(void *to, sf_count_t count, void *user)
     return done;
 }
 
+sf_count_t io_read(void *to, sf_count_t count, void *user)
+{
+    return holding_fatal(0, [&] { return read_upto(to, count, user); });
+}
+
 sf_count_t io_write(const void *from, sf_count_t count, void *user)
 {
     auto *file = static_cast<FileStream *>(user);
-    php_stream *s = usable(user);
-    ssize_t put = s ? php_stream_write(s, static_cast<const char *>(from), static_cast<size_t>(count)) : -1;
+    ssize_t put = holding_fatal(-1, [&] {
+        php_stream *s = usable(user);
+        return s ? php_stream_write(s, static_cast<const char *>(from), static_cast<size_t>(count)) : -1;
+    });
     if (put < count) {
         file->failed = true;
         return put > 0 ? put : 0;
@@ -140,7 +163,7 @@ void let_go(zend_resource *res, bool own)
     if (!res) {
         return;
     }
-    if (own) {
+    if (own && !fatal_held()) {  // else the engine closes it once the request has ended
         if (php_stream *s = live(res)) {
             php_stream_close(s);
         }
@@ -237,7 +260,15 @@ SNDFILE *sondrix::open_sound(FileStream &file, int mode, SF_INFO *info)
         int own = dup(file.fd);
         return own >= 0 ? sf_open_fd(own, mode, info, 1) : nullptr;
     }
-    return sf_open_virtual(&io, mode, info, &file);
+    SNDFILE *sound = sf_open_virtual(&io, mode, info, &file);
+    if (UNEXPECTED(fatal_held())) {
+        if (sound) {
+            sf_close(sound);
+        }
+        raise_held_fatal();
+        return nullptr;
+    }
+    return sound;
 }
 
 Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStream &out)
@@ -304,7 +335,9 @@ void sondrix::look_up_stream_types()
 bool sondrix::finish_stream(FileStream &file)
 {
     bool whole = !file.failed;
-    if (php_stream *target = live(file.target)) {
+    if (UNEXPECTED(fatal_held())) {
+        whole = false;  // nothing more of the script's runs: no copy, no flush
+    } else if (php_stream *target = live(file.target)) {
         php_stream *s = file.stream();
         size_t copied;
         whole = whole && s && php_stream_seek(s, 0, SEEK_SET) == 0 &&
