@@ -34,6 +34,7 @@ static PHP_GINIT_FUNCTION(sondrix)
     sondrix_globals->active = nullptr;
     sondrix_globals->active_device = nullptr;
     sondrix_globals->unfinished = nullptr;
+    sondrix_globals->fatal_held = false;
 }
 
 #ifdef ZTS
@@ -54,6 +55,7 @@ static zend_result sondrix_request_startup(int /* type */, int /* module_number 
 static zend_result sondrix_request_shutdown(int /* type */, int /* module_number */)
 {
     sondrix::finish_request();
+    SONDRIX_G(fatal_held) = false;  // one met while files were finished has ended the request
     return SUCCESS;
 }
 
