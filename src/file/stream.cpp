@@ -218,20 +218,28 @@ void let_go_both(FileStream &file)
     file.res = file.target = nullptr;
 }
 
-// The rest of a stream that cannot seek, in a temporary one (memory, then a file).
+// The most of a stream that cannot seek that is copied to be read: an endless one (a
+// device, a network answer that never ends) would otherwise fill the disk.
+constexpr size_t most_copied = size_t(1) << 30;
+
+// The rest of a stream that cannot seek, in a temporary one (memory, then a file); null
+// with the warning given.
 php_stream *copy_to_temporary(php_stream *from)
 {
     php_stream *temp = php_stream_temp_new();
-    if (!temp) {
-        return nullptr;
+    size_t copied = 0;
+    bool whole = temp && php_stream_copy_to_stream_ex(from, temp, most_copied + 1, &copied) == SUCCESS &&
+                 copied <= most_copied && php_stream_seek(temp, 0, SEEK_SET) == 0;
+    if (whole) {
+        return temp;
     }
-    size_t copied;
-    if (php_stream_copy_to_stream_ex(from, temp, PHP_STREAM_COPY_ALL, &copied) != SUCCESS ||
-        php_stream_seek(temp, 0, SEEK_SET) != 0) {
+    if (temp) {
         php_stream_close(temp);
-        return nullptr;
     }
-    return temp;
+    if (!EG(exception)) {
+        warn(copied > most_copied ? "File too long." : "Unable to open file.");
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -290,6 +298,10 @@ Outcome sondrix::open_stream(zval *file, uint32_t arg, Opening opening, FileStre
     php_stream *temp = nullptr;
     if (!refused && !in_place) {
         temp = opening == Opening::read ? copy_to_temporary(s) : php_stream_temp_new();
+        if (!temp && opening == Opening::read) {  // warned there
+            let_go(res, own);
+            return EG(exception) ? Outcome::threw : Outcome::warned;
+        }
     }
     if (refused || (!in_place && !temp)) {
         let_go(res, own);

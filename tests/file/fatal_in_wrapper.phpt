@@ -63,7 +63,8 @@ switch (getenv('PLAN')) {
         break;
     case 'buffer load':
         $device = sondrix_device_open();
-        sondrix_context_current(sondrix_context_create($device));
+        $context = sondrix_context_create($device);
+        sondrix_context_current($context);
         $arm('read', 2);
         sondrix_buffer_load(sondrix_buffer_create(), 'dying://in.wav');
         break;
