@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2ce26ced4a3d12b05687b79a20c9f84f3b03d2de */
+ * Stub hash: 27d18072a063fb1604508c1adfa87f57b69637e3 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

@@ -2415,9 +2415,11 @@ function sondrix_slot_destroy($slot) {}
  * Opens a sound file for reading through libsndfile: WAV, RF64, AIFF, CAF, FLAC, Ogg
  * Vorbis, Opus, MP3 and the rest it reads. A path goes through PHP's streams as fopen()
  * takes it (open_basedir, wrappers); an open stream is read from where it stands and
- * stays open. Frames come out as 16-bit (a float file's ±1.0 is ±32767) or, with
- * $float, as 32-bit floats. Warns "Unable to open file.", "Unsupported file format." or
- * "Unsupported channel count." (1, 2, 4, 6, 7 and 8 have buffer formats).
+ * stays open; one that cannot seek is first copied, up to 1 GiB. Frames come out as
+ * 16-bit (a float file's ±1.0 is ±32767) or, with $float, as 32-bit floats. Warns
+ * "Unable to open file.", "File too long." (a stream that cannot seek, beyond 1 GiB),
+ * "Unsupported file format." or "Unsupported channel count." (1, 2, 4, 6, 7 and 8 have
+ * buffer formats).
  *
  * @param string|resource $file
  * @return resource|false a "Sondrix(Decoder)" handle
