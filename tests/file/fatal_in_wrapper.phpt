@@ -87,19 +87,28 @@ switch (getenv('PLAN')) {
 echo "not reached\n";
 PHP);
 
-$requests = getenv('USE_ZEND_ALLOC') === '0' ? 40 : 300;
+$requests = getenv('ASAN_OPTIONS') !== false ? 40 : 300;
+$env = ['DIR' => $dir, 'ALSOFT_DRIVERS' => 'null'];
+if (getenv('ASAN_OPTIONS') !== false) {
+    // A leak's whole stack, through libsndfile (no frame pointers) into the module, which
+    // stays loaded to the exit so that the report can name it.
+    $env += ['ASAN_OPTIONS' => getenv('ASAN_OPTIONS') . ':fast_unwind_on_malloc=0', 'ZEND_DONT_UNLOAD_MODULES' => '1'];
+}
 foreach (['decoder open', 'decoder read', 'decoder seek', 'buffer load', 'encoder open', 'encoder write',
           'encoder close'] as $plan) {
     @unlink("$dir/rss");
     $process = proc_open([php_cgi(), '-n', '-d', 'opcache.enable=0', '-d', "extension=$module", '-d', 'html_errors=0',
                           '-q', '-T', (string) $requests, "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']],
-                         $pipes, $dir, child_env(['DIR' => $dir, 'PLAN' => $plan, 'ALSOFT_DRIVERS' => 'null']));
+                         $pipes, $dir, child_env($env + ['PLAN' => $plan]));
     $out = stream_get_contents($pipes[1]);
     $err = preg_replace('/^Elapsed time: .*\n/m', '', stream_get_contents($pipes[2]));
     proc_close($process);
     $said = array_count_values(array_filter(array_map('trim', explode("\n", $out))));
     $rss = array_map('intval', file("$dir/rss", FILE_IGNORE_NEW_LINES));
     $growth = end($rss) - $rss[intdiv(count($rss), 10)];
+    // Under the sanitizers freed memory waits in a quarantine, and the leak check at the
+    // child's exit, which the suite's run reads, is what judges.
+    $growth = getenv('ASAN_OPTIONS') === false ? $growth : 0;
     printf("%-13s %s; RSS after the first tenth %s%s\n", $plan,
         $said === ["Fatal error: Cannot declare class Twice, because the name is already in use in $dir/request.php(14) : eval()'d code on line 1" => $requests]
             ? 'the fatal error alone, each request' : json_encode($said),
