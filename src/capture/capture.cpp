@@ -2,6 +2,7 @@
 // in a ring of the size asked at open; a read takes frames off it, oldest first.
 #include "src/capture/capture.h"
 #include "src/buffer/formats.h"
+#include "src/core/connection.h"
 #include <climits>
 #include <cstring>
 
@@ -33,6 +34,15 @@ ALCint frames_ready(const Capture *capture)
     ALCint ready = 0;
     alcGetIntegerv(capture->al, ALC_CAPTURE_SAMPLES, 1, &ready);
     return ready < 0 ? 0 : (ready > capture->ring_frames ? capture->ring_frames : ready);
+}
+
+// A lost input records nothing more, and a stop handed to OpenAL Soft 1.24 then may
+// wait for its server for good: it is stopped as far as the script can tell.
+void stop_unless_lost(ALCdevice *al)
+{
+    if (!lost(al)) {
+        alcCaptureStop(al);
+    }
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ ZEND_FUNCTION(sondrix_capture_start)
 
 ZEND_FUNCTION(sondrix_capture_stop)
 {
-    act_on_handle<CaptureHandle, on_capture<alcCaptureStop>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    act_on_handle<CaptureHandle, on_capture<stop_unless_lost>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_FUNCTION(sondrix_capture_available)

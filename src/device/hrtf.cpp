@@ -1,6 +1,7 @@
 // The device's HRTFs, and new attributes for an open device (HRTF on or off between
 // two renders). Both need the library's ALC_SOFT_HRTF on the device.
 #include "src/device/device.h"
+#include "src/core/connection.h"
 #include "src/device/attributes.h"
 #include "src/core/extensions.h"
 #include "src/source/source.h"
@@ -59,7 +60,9 @@ ZEND_FUNCTION(sondrix_device_reset)
     if (ready != Outcome::ok) {
         SONDRIX_RETURN_FAILED(ready);
     }
-    ALCboolean reset = calls->reset(device->al, attributes.list);
+    // A lost device is not reset: the reset fails, and OpenAL Soft 1.24 then crashes
+    // closing it. The result is the failed reset's all the same.
+    ALCboolean reset = !lost(device->al) && calls->reset(device->al, attributes.list);
     free_attributes(attributes);
     if (!reset) {
         warn("Unable to reset device.");

@@ -134,6 +134,7 @@ alcCloseDevice(D1)
 TypeError: sondrix_context_create(): supplied resource is not a valid Sondrix(Device) resource
 ErrorException: Object of class stdClass could not be converted to int
 -- reset takes the same attributes
+alcGetIntegerv(D2, ALC_CONNECTED, 1) = 1
 alcResetDeviceSOFT(D2, [ALC_HRTF_SOFT=1, ALC_FREQUENCY=48000, ALC_FORMAT_CHANNELS_SOFT=5376, ALC_FORMAT_TYPE_SOFT=5126]) = true
 alcGetIntegerv(D2, ALC_MAX_AUXILIARY_SENDS, 1) = 2
 bool(true)
