@@ -21,7 +21,7 @@ if test "$PHP_SONDRIX" != "no"; then
      src/core/owners.cpp src/core/holds.cpp src/core/convert.cpp src/core/properties.cpp src/core/extensions.cpp \
      src/core/request_end.cpp \
      src/device/device.cpp src/device/context.cpp src/device/attributes.cpp src/device/loopback.cpp \
-     src/device/query.cpp src/device/hrtf.cpp src/device/names.cpp src/device/world.cpp \
+     src/device/query.cpp src/device/hrtf.cpp src/device/reopen.cpp src/device/names.cpp src/device/world.cpp \
      src/buffer/buffer.cpp src/buffer/load.cpp \
      src/source/source.cpp src/source/properties.cpp src/source/sends.cpp src/source/queue.cpp \
      src/listener/listener.cpp src/capture/capture.cpp \

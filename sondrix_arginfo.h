@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 27d18072a063fb1604508c1adfa87f57b69637e3 */
+ * Stub hash: ca0f5626b3e57ff5a2324a61b567b8f4eabef696 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -115,6 +115,12 @@ ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_device_reset, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, device)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, attributes, IS_ARRAY, 0, "[]")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_device_reopen, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_INFO(0, device)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, name, IS_STRING, 1, "null")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, attributes, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
@@ -325,6 +331,7 @@ ZEND_FUNCTION(sondrix_device_get);
 ZEND_FUNCTION(sondrix_device_list);
 ZEND_FUNCTION(sondrix_device_hrtfs);
 ZEND_FUNCTION(sondrix_device_reset);
+ZEND_FUNCTION(sondrix_device_reopen);
 ZEND_FUNCTION(sondrix_device_error);
 ZEND_FUNCTION(sondrix_extension_present);
 ZEND_FUNCTION(sondrix_enum_value);
@@ -396,6 +403,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_device_list, arginfo_sondrix_device_list)
 	ZEND_FE(sondrix_device_hrtfs, arginfo_sondrix_device_hrtfs)
 	ZEND_FE(sondrix_device_reset, arginfo_sondrix_device_reset)
+	ZEND_FE(sondrix_device_reopen, arginfo_sondrix_device_reopen)
 	ZEND_FE(sondrix_device_error, arginfo_sondrix_device_error)
 	ZEND_FE(sondrix_extension_present, arginfo_sondrix_extension_present)
 	ZEND_FE(sondrix_enum_value, arginfo_sondrix_enum_value)

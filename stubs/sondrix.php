@@ -1922,6 +1922,22 @@ function sondrix_device_reset($device, array $attributes = array (
 )) {}
 
 /**
+ * Moves an output device to an output of the library's, by name or its default for
+ * null: the same one once its sound server is back, or another, with new attributes as
+ * for sondrix_context_create(). Its contexts, sources, buffers and effects stay, and a
+ * source played again is heard there (ALC_SOFT_reopen_device). Warns "Not supported by
+ * the audio library." without the extension, "Invalid attribute." as
+ * sondrix_context_create() does, and "Unable to open audio device." when the library
+ * refuses (no such output, a loopback device); the device then stays as it was.
+ *
+ * @param resource $device
+ * @param array $attributes ALC code => int or bool value
+ * @return bool
+ */
+function sondrix_device_reopen($device, ?string $name = null, array $attributes = array (
+)) {}
+
+/**
  * The device's pending error (an output or a "Sondrix(Capture)" device), or the one
  * without a device for null, cleared by reading: ALC_NO_ERROR, ALC_INVALID_DEVICE,
  * ALC_INVALID_CONTEXT, ALC_INVALID_ENUM, ALC_INVALID_VALUE or ALC_OUT_OF_MEMORY.

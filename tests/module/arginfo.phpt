@@ -45,6 +45,7 @@ sondrix_device_get($device, int $property) required 2: array|string|int|false
 sondrix_device_list(int $which = ?) required 0: array|false
 sondrix_device_hrtfs($device) required 1: array|false
 sondrix_device_reset($device, array $attributes = ?) required 1: bool
+sondrix_device_reopen($device, ?string $name = ?, array $attributes = ?) required 1: bool
 sondrix_device_error($device = ?) required 0: int
 sondrix_extension_present($device, string $name) required 2: bool
 sondrix_enum_value(string $name) required 1: int

@@ -45,6 +45,7 @@ sondrix_device_get
 sondrix_device_list
 sondrix_device_hrtfs
 sondrix_device_reset
+sondrix_device_reopen
 sondrix_device_error
 sondrix_extension_present
 sondrix_enum_value

@@ -50,4 +50,4 @@ echo 'stub documents handles: ', substr_count($stub, '@param resource $'), ' par
 --EXPECT--
 functions in order: yes
 constants in order with their values: yes
-stub documents handles: 48 parameters, 11 returns
+stub documents handles: 49 parameters, 11 returns
