@@ -24,7 +24,7 @@ if test "$PHP_SONDRIX" != "no"; then
      src/device/query.cpp src/device/hrtf.cpp src/device/reopen.cpp src/device/names.cpp src/device/world.cpp \
      src/buffer/buffer.cpp src/buffer/load.cpp \
      src/source/source.cpp src/source/properties.cpp src/source/sends.cpp src/source/queue.cpp \
-     src/listener/listener.cpp src/capture/capture.cpp \
+     src/listener/listener.cpp src/capture/capture.cpp src/event/events.cpp src/core/message_queue.cpp \
      src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp \
      src/file/stream.cpp src/file/pcm.cpp src/file/decoder.cpp src/file/encoder.cpp],
     [$ext_shared], [],

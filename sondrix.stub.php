@@ -298,6 +298,62 @@ const ALC_MINOR_VERSION = UNKNOWN;
 const ALC_CONNECTED = UNKNOWN;
 
 /**
+ * Event type (AL_SOFT_events): a queued buffer of a source finished; its value is how many.
+ * @var int
+ * @cvalue AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT
+ */
+const AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT = UNKNOWN;
+
+/**
+ * Event type (AL_SOFT_events): a source's state changed; its value is the new AL_PLAYING, AL_PAUSED, AL_STOPPED or AL_INITIAL.
+ * @var int
+ * @cvalue AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT
+ */
+const AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT = UNKNOWN;
+
+/**
+ * Event type (AL_SOFT_events): the context's device was lost.
+ * @var int
+ * @cvalue AL_EVENT_TYPE_DISCONNECTED_SOFT
+ */
+const AL_EVENT_TYPE_DISCONNECTED_SOFT = UNKNOWN;
+
+/**
+ * System event type (ALC_SOFT_system_events): the default output or input changed.
+ * @var int
+ * @cvalue ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT
+ */
+const ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT = UNKNOWN;
+
+/**
+ * System event type (ALC_SOFT_system_events): an output or input came.
+ * @var int
+ * @cvalue ALC_EVENT_TYPE_DEVICE_ADDED_SOFT
+ */
+const ALC_EVENT_TYPE_DEVICE_ADDED_SOFT = UNKNOWN;
+
+/**
+ * System event type (ALC_SOFT_system_events): an output or input went.
+ * @var int
+ * @cvalue ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT
+ */
+const ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT = UNKNOWN;
+
+/**
+ * What a system event is about: an output.
+ * @var int
+ * @cvalue ALC_PLAYBACK_DEVICE_SOFT
+ */
+const ALC_PLAYBACK_DEVICE_SOFT = UNKNOWN;
+
+/**
+ * What a system event is about: an input.
+ * @var int
+ * @cvalue ALC_CAPTURE_DEVICE_SOFT
+ */
+const ALC_CAPTURE_DEVICE_SOFT = UNKNOWN;
+
+/**
  * Context attribute and device query: effect sends per source.
  * @var int
  * @cvalue ALC_MAX_AUXILIARY_SENDS
@@ -2582,6 +2638,46 @@ function sondrix_capture_read($capture, ?int $frames = null): string|false {}
  * @param resource $capture
  */
 function sondrix_capture_close($capture): bool {}
+
+/**
+ * Turns kinds of the library's events on or off for the current context
+ * (AL_SOFT_events): AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT,
+ * AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT, AL_EVENT_TYPE_DISCONNECTED_SOFT. The library
+ * reports them on a thread of its own; the module keeps the last 256 until
+ * sondrix_events_read() takes them. Warns "Invalid event type.", "No current context."
+ * and "Not supported by the audio library." (OpenAL Soft before 1.21).
+ * @param int[] $types
+ */
+function sondrix_events(array $types, bool $enable = true): bool {}
+
+/**
+ * Takes what arrived for a context (the current one for null), oldest first: each
+ * ['type' => AL_EVENT_TYPE_…, 'source' => the Sondrix(Source) handle, or null for a
+ * disconnect or a source already released, 'value' => the new state or the buffers
+ * completed, 'message' => the library's text]. Where more arrived than were kept, the
+ * list starts with ['type' => 0, 'dropped' => how many went, the oldest first].
+ * @param resource|null $context
+ * @return list<array{type: int, source?: resource|null, value?: int, message?: string, dropped?: int}>
+ */
+function sondrix_events_read($context = null): array {}
+
+/**
+ * Turns kinds of the library's system events on or off for the process
+ * (ALC_SOFT_system_events): ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT,
+ * ALC_EVENT_TYPE_DEVICE_ADDED_SOFT, ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT. Warns "Invalid
+ * event type." and "Not supported by the audio library." (OpenAL Soft before 1.23, or a
+ * kind its backend cannot report).
+ * @param int[] $types
+ */
+function sondrix_device_events(array $types, bool $enable = true): bool {}
+
+/**
+ * Takes the system events that arrived, oldest first: each ['type' => ALC_EVENT_TYPE_…,
+ * 'device' => ALC_PLAYBACK_DEVICE_SOFT or ALC_CAPTURE_DEVICE_SOFT, 'message' => the
+ * library's text], after ['type' => 0, 'dropped' => N] where more arrived than were kept.
+ * @return list<array{type: int, device?: int, message?: string, dropped?: int}>
+ */
+function sondrix_device_events_read(): array {}
 
 /**
  * Creates an effect in the current context's device: AL_EFFECT_REVERB, AL_EFFECT_EAXREVERB,

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ca0f5626b3e57ff5a2324a61b567b8f4eabef696 */
+ * Stub hash: f9af1e5421cf1ba48092d37881f4192b0431278a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -191,6 +191,20 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_sondrix_capture_close arginfo_sondrix_capture_start
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_events, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, types, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, enable, _IS_BOOL, 0, "true")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_events_read, 0, 0, IS_ARRAY, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, context, "null")
+ZEND_END_ARG_INFO()
+
+#define arginfo_sondrix_device_events arginfo_sondrix_events
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_device_events_read, 0, 0, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_effect_create, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, type, IS_LONG, 0, "AL_EFFECT_REVERB")
 ZEND_END_ARG_INFO()
@@ -211,8 +225,7 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_effect_preset, 0, 2, _IS
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_effect_presets, 0, 0, IS_ARRAY, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_sondrix_effect_presets arginfo_sondrix_device_events_read
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_effect_destroy, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, effect)
@@ -348,6 +361,10 @@ ZEND_FUNCTION(sondrix_capture_stop);
 ZEND_FUNCTION(sondrix_capture_available);
 ZEND_FUNCTION(sondrix_capture_read);
 ZEND_FUNCTION(sondrix_capture_close);
+ZEND_FUNCTION(sondrix_events);
+ZEND_FUNCTION(sondrix_events_read);
+ZEND_FUNCTION(sondrix_device_events);
+ZEND_FUNCTION(sondrix_device_events_read);
 ZEND_FUNCTION(sondrix_effect_create);
 ZEND_FUNCTION(sondrix_effect_set);
 ZEND_FUNCTION(sondrix_effect_get);
@@ -420,6 +437,10 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_capture_available, arginfo_sondrix_capture_available)
 	ZEND_FE(sondrix_capture_read, arginfo_sondrix_capture_read)
 	ZEND_FE(sondrix_capture_close, arginfo_sondrix_capture_close)
+	ZEND_FE(sondrix_events, arginfo_sondrix_events)
+	ZEND_FE(sondrix_events_read, arginfo_sondrix_events_read)
+	ZEND_FE(sondrix_device_events, arginfo_sondrix_device_events)
+	ZEND_FE(sondrix_device_events_read, arginfo_sondrix_device_events_read)
 	ZEND_FE(sondrix_effect_create, arginfo_sondrix_effect_create)
 	ZEND_FE(sondrix_effect_set, arginfo_sondrix_effect_set)
 	ZEND_FE(sondrix_effect_get, arginfo_sondrix_effect_get)
@@ -488,6 +509,14 @@ static void register_sondrix_symbols(int module_number)
 	REGISTER_LONG_CONSTANT("ALC_MAJOR_VERSION", ALC_MAJOR_VERSION, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_MINOR_VERSION", ALC_MINOR_VERSION, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_CONNECTED", ALC_CONNECTED, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT", AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT", AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("AL_EVENT_TYPE_DISCONNECTED_SOFT", AL_EVENT_TYPE_DISCONNECTED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT", ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_EVENT_TYPE_DEVICE_ADDED_SOFT", ALC_EVENT_TYPE_DEVICE_ADDED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT", ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_PLAYBACK_DEVICE_SOFT", ALC_PLAYBACK_DEVICE_SOFT, CONST_PERSISTENT);
+	REGISTER_LONG_CONSTANT("ALC_CAPTURE_DEVICE_SOFT", ALC_CAPTURE_DEVICE_SOFT, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_MAX_AUXILIARY_SENDS", ALC_MAX_AUXILIARY_SENDS, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_DEVICE_SPECIFIER", ALC_DEVICE_SPECIFIER, CONST_PERSISTENT);
 	REGISTER_LONG_CONSTANT("ALC_ALL_DEVICES_SPECIFIER", ALC_ALL_DEVICES_SPECIFIER, CONST_PERSISTENT);

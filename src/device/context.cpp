@@ -17,6 +17,8 @@ void forget_context(Context *context)
         context->spare_slots = nullptr;
     }
     context->spare_count = context->spare_room = 0;
+    free_message_queue(context->events);
+    context->events = nullptr;
 }
 
 }  // namespace sondrix

@@ -33,10 +33,10 @@ void device_dtor(zend_resource *res)
     // the library frees them with the device too, but OpenAL Soft 1.25 leaks megabytes
     // closing a device whose contexts still exist.
     for (ContextOwner *context = device->contexts; context; context = context->next) {
-        forget_context(context_record(context));
         forget_active(context);
         alcDestroyContext(context->al);
         context->al = nullptr;
+        forget_context(context_record(context));
     }
     device->contexts = nullptr;
     forget_pending(device);

@@ -5,6 +5,7 @@
 
 #include "src/core/extensions.h"
 #include "src/core/handle.h"
+#include "src/core/message_queue.h"
 #include "src/core/owners.h"
 
 extern SONDRIX_LOCAL int le_device, le_context;
@@ -39,6 +40,7 @@ struct Context : ContextOwner {
     ALuint *spare_slots;
     uint32_t spare_count, spare_room;
     Source *senders;  // its sources that have sends, for a device whose sends shrink
+    MessageQueue *events;  // what the library reported, from the first sondrix_events()
 };
 
 using DeviceHandle = Handle<Device, le_device, device_type_name>;
@@ -72,7 +74,8 @@ Device *new_device(ALCdevice *al);
 // A live context's record as the device room keeps it.
 inline Context *context_record(ContextOwner *owner) { return static_cast<Context *>(owner); }
 
-// What goes with a context in the library: its record's spare names.
+// What goes with a context in the library, once the library's is destroyed (and its
+// event thread with it): its record's spare names, its events.
 void forget_context(Context *context);
 
 zend_result register_device_type(int module_number);

@@ -11,6 +11,8 @@
 #include "src/file/decoder.h"
 #include "src/file/encoder.h"
 #include "src/core/request_end.h"
+#include "src/core/newer_alext.h"
+#include "src/event/events.h"
 #include "ext/standard/info.h"
 #include <AL/alext.h>
 #include <AL/efx.h>
@@ -82,6 +84,12 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     return SUCCESS;
 }
 
+static zend_result sondrix_shutdown(int /* type */, int /* module_number */)
+{
+    sondrix::end_system_events();
+    return SUCCESS;
+}
+
 static void sondrix_info(zend_module_entry * /* module */)
 {
     php_info_print_table_start();
@@ -97,7 +105,7 @@ zend_module_entry sondrix_module_entry = {
     "Sondrix functions",
     ext_functions,
     sondrix_startup,
-    nullptr,  // module shutdown
+    sondrix_shutdown,
     SONDRIX_RINIT,
     sondrix_request_shutdown,
     sondrix_info,
