@@ -60,8 +60,11 @@ $ordered = $seen && $seen[0] === 'state playing' && end($seen) === 'state stoppe
     && array_filter($events, fn($e) => $e['source'] !== $source) === [] && array_filter($events, fn($e) => $e['message'] === '') === [];
 echo 'source events in order, naming the handle: ', $ordered ? 'as the library offers them' : json_encode($seen), "\n";
 
+// The library reports what its mixer did: a loopback device mixes when rendered.
 $gone = sondrix_source_create();
+sondrix_source_set($gone, AL_BUFFER, $buffers[0]);
 sondrix_source_play($gone);
+sondrix_device_render($device, 480);
 sondrix_source_destroy($gone);
 $events = drain();
 echo 'a released source: ', $events && array_filter($events, fn($e) => $e['source'] !== null) === []
@@ -69,9 +72,12 @@ echo 'a released source: ', $events && array_filter($events, fn($e) => $e['sourc
 
 // More than the queue keeps, unread: the newest 256 stay, after a count of those that went.
 sondrix_events([AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT], false);
+sondrix_source_set($source, AL_BUFFER, $buffers[0]);
 for ($i = 0; $i < 400; $i++) {
     sondrix_source_play($source);
+    sondrix_device_render($device, 64);
     sondrix_source_stop($source);
+    sondrix_device_render($device, 64);
 }
 usleep(300000);
 $events = drain();
