@@ -219,6 +219,46 @@ const ALC_MINOR_VERSION = 4097;
 const ALC_CONNECTED = 787;
 
 /**
+ * Event type (AL_SOFT_events): a queued buffer of a source finished; its value is how many.
+ */
+const AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT = 6564;
+
+/**
+ * Event type (AL_SOFT_events): a source's state changed; its value is the new AL_PLAYING, AL_PAUSED, AL_STOPPED or AL_INITIAL.
+ */
+const AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT = 6565;
+
+/**
+ * Event type (AL_SOFT_events): the context's device was lost.
+ */
+const AL_EVENT_TYPE_DISCONNECTED_SOFT = 6566;
+
+/**
+ * System event type (ALC_SOFT_system_events): the default output or input changed.
+ */
+const ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT = 6614;
+
+/**
+ * System event type (ALC_SOFT_system_events): an output or input came.
+ */
+const ALC_EVENT_TYPE_DEVICE_ADDED_SOFT = 6615;
+
+/**
+ * System event type (ALC_SOFT_system_events): an output or input went.
+ */
+const ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT = 6616;
+
+/**
+ * What a system event is about: an output.
+ */
+const ALC_PLAYBACK_DEVICE_SOFT = 6612;
+
+/**
+ * What a system event is about: an input.
+ */
+const ALC_CAPTURE_DEVICE_SOFT = 6613;
+
+/**
  * Context attribute and device query: effect sends per source.
  */
 const ALC_MAX_AUXILIARY_SENDS = 131075;
@@ -2116,6 +2156,52 @@ function sondrix_capture_read($capture, ?int $frames = null) {}
  * @return bool
  */
 function sondrix_capture_close($capture) {}
+
+/**
+ * Turns kinds of the library's events on or off for the current context
+ * (AL_SOFT_events): AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT,
+ * AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT, AL_EVENT_TYPE_DISCONNECTED_SOFT. The library
+ * reports them on a thread of its own; the module keeps the last 256 until
+ * sondrix_events_read() takes them. Warns "Invalid event type.", "No current context."
+ * and "Not supported by the audio library." (OpenAL Soft before 1.21).
+ *
+ * @param int[] $types
+ * @return bool
+ */
+function sondrix_events(array $types, bool $enable = true) {}
+
+/**
+ * Takes what arrived for a context (the current one for null), oldest first: each
+ * ['type' => AL_EVENT_TYPE_…, 'source' => the Sondrix(Source) handle, or null for a
+ * disconnect or a source already released, 'value' => the new state or the buffers
+ * completed, 'message' => the library's text]. Where more arrived than were kept, the
+ * list starts with ['type' => 0, 'dropped' => how many went, the oldest first].
+ *
+ * @param resource|null $context
+ * @return list<array{type: int, source?: resource|null, value?: int, message?: string, dropped?: int}>
+ */
+function sondrix_events_read($context = null) {}
+
+/**
+ * Turns kinds of the library's system events on or off for the process
+ * (ALC_SOFT_system_events): ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT,
+ * ALC_EVENT_TYPE_DEVICE_ADDED_SOFT, ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT. Warns "Invalid
+ * event type." and "Not supported by the audio library." (OpenAL Soft before 1.23, or a
+ * kind its backend cannot report).
+ *
+ * @param int[] $types
+ * @return bool
+ */
+function sondrix_device_events(array $types, bool $enable = true) {}
+
+/**
+ * Takes the system events that arrived, oldest first: each ['type' => ALC_EVENT_TYPE_…,
+ * 'device' => ALC_PLAYBACK_DEVICE_SOFT or ALC_CAPTURE_DEVICE_SOFT, 'message' => the
+ * library's text], after ['type' => 0, 'dropped' => N] where more arrived than were kept.
+ *
+ * @return list<array{type: int, device?: int, message?: string, dropped?: int}>
+ */
+function sondrix_device_events_read() {}
 
 /**
  * Creates an effect in the current context's device: AL_EFFECT_REVERB, AL_EFFECT_EAXREVERB,

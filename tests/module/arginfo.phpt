@@ -62,6 +62,10 @@ sondrix_capture_stop($capture) required 1: bool
 sondrix_capture_available($capture) required 1: int
 sondrix_capture_read($capture, ?int $frames = ?) required 1: string|false
 sondrix_capture_close($capture) required 1: bool
+sondrix_events(array $types, bool $enable = ?) required 1: bool
+sondrix_events_read($context = ?) required 0: array
+sondrix_device_events(array $types, bool $enable = ?) required 1: bool
+sondrix_device_events_read() required 0: array
 sondrix_effect_create(int $type = ?) required 0
 sondrix_effect_set($effect, int $property, mixed $value) required 3: bool
 sondrix_effect_get($effect, int $property) required 2: array|int|float|false

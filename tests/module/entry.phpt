@@ -62,6 +62,10 @@ sondrix_capture_stop
 sondrix_capture_available
 sondrix_capture_read
 sondrix_capture_close
+sondrix_events
+sondrix_events_read
+sondrix_device_events
+sondrix_device_events_read
 sondrix_effect_create
 sondrix_effect_set
 sondrix_effect_get
