@@ -38,6 +38,8 @@ for ($i = 0; $i < 100 && sondrix_capture_available($capture) < 4800; $i++) {
     usleep(10000);
 }
 sondrix_capture_read($capture, 2400);
+$events = @sondrix_events([AL_EVENT_TYPE_DISCONNECTED_SOFT]);
+$reopens = sondrix_extension_present($device, 'ALC_SOFT_reopen_device');
 echo "kill\n";
 fgets(STDIN);
 $t = microtime(true);
@@ -56,8 +58,36 @@ step('capture gives what it had, then nothing', function () use ($capture) {
     $read = strlen((string) sondrix_capture_read($capture)) / 4;
     return [$read === $had, sondrix_capture_available($capture)];
 });
+step('a disconnect event, where the library has events', function () use ($events) {
+    for ($t = 0, $got = []; $events && !$got && $t < 500; $t++) {
+        usleep(2000);
+        $got = sondrix_events_read();
+    }
+    return $events ? count($got) === 1 && $got[0]['type'] === AL_EVENT_TYPE_DISCONNECTED_SOFT && $got[0]['source'] === null
+        : sondrix_events_read() === [];
+});
 step('capture stop', fn() => sondrix_capture_stop($capture));
 step('capture close', fn() => sondrix_capture_close($capture));
+echo "restart\n";
+fgets(STDIN);
+step('reopened where the library can', function () use ($device, $source, $reopens) {
+    $reopened = @sondrix_device_reopen($device);
+    $said = error_get_last()['message'] ?? '';
+    if (!$reopens) {
+        return !$reopened && $said === 'sondrix_device_reopen(): Not supported by the audio library.';
+    }
+    sondrix_source_play($source);
+    // The server takes a second or so to start the new stream.
+    $t = microtime(true);
+    while (!($moved = sondrix_source_get($source, AL_SAMPLE_OFFSET) !== 0) && microtime(true) - $t < 5) {
+        usleep(5000);
+    }
+    fprintf(STDERR, "playing again %.0f ms after the reopen\n", 1000 * (microtime(true) - $t));
+    return $reopened && sondrix_device_get($device, ALC_CONNECTED) === 1 && $moved
+        && sondrix_source_get($source, AL_SOURCE_STATE) === AL_PLAYING;
+});
+echo "played\n";
+fgets(STDIN);
 step('device close', fn() => sondrix_device_close($device));
 fprintf(STDERR, "noticed %.1f ms after the kill\n", 1000 * $noticed);
 PHP;
@@ -68,6 +98,20 @@ while (($line = fgets($pipes[1])) !== false && $line !== "kill\n") {
     echo $line;
 }
 stop_pulse($server, 9);
+fwrite($pipes[0], "go\n");
+while (($line = fgets($pipes[1])) !== false && $line !== "restart\n") {
+    echo preg_replace('/ in Command line code on line \d+/', '', $line);
+}
+$server = restart_pulse($server);
+fwrite($pipes[0], "go\n");
+while (($line = fgets($pipes[1])) !== false && $line !== "played\n") {
+    echo $line;
+}
+// The server's own word: a stream plays into it again, or none does.
+$streams = trim((string) shell_exec(pulse_command($server, 'pactl list short sink-inputs')));
+$can = sondrix_extension_present(sondrix_device_open_loopback(), 'ALC_SOFT_reopen_device');
+echo 'a stream of the device in the server again where the library can reopen, none where not: ',
+    ($streams !== '') === $can ? 'yes' : 'no', "\n";
 fwrite($pipes[0], "go\n");
 stream_set_blocking($pipes[1], false);
 $out = '';
@@ -138,7 +182,10 @@ Warning: sondrix_device_reset(): Unable to reset device.
 reset: false
 capture connected: 0
 capture gives what it had, then nothing: [true,0]
+a disconnect event, where the library has events: true
 capture stop: true
 capture close: true
+reopened where the library can: true
+a stream of the device in the server again where the library can reopen, none where not: yes
 device close: true
 20 losses: 20 seen; RSS after the fifth steady
