@@ -6,7 +6,6 @@
 #include "src/device/device.h"
 #include "src/source/source.h"
 #include <atomic>
-#include <iterator>
 
 using namespace sondrix;
 
@@ -51,6 +50,36 @@ bool read_types(HashTable *types, const ALenum *kinds, size_t kind_count, ALenum
     return true;
 }
 
+// The arguments (array $types, bool $enable = true) of a function that turns kinds on or
+// off, each of kinds: warned after "Invalid event type." for any other.
+constexpr ALenum context_kinds[] = {AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT, AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT,
+                                   AL_EVENT_TYPE_DISCONNECTED_SOFT};
+constexpr ALenum system_kinds[] = {ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT, ALC_EVENT_TYPE_DEVICE_ADDED_SOFT,
+                                   ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT};
+
+struct Chosen {
+    ALenum list[8];
+    uint32_t count;
+    bool enable = true;
+};
+
+template <size_t N>
+Outcome parse_kinds(zend_execute_data *execute_data, const ALenum (&kinds)[N], Chosen &chosen)
+{
+    HashTable *types;
+    bool &enable = chosen.enable;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ARRAY_HT(types)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(enable)
+    ZEND_PARSE_PARAMETERS_END_EX(return Outcome::threw);
+    if (!read_types(types, kinds, N, chosen.list, chosen.count)) {
+        warn("Invalid event type.");
+        return Outcome::warned;
+    }
+    return Outcome::ok;
+}
+
 // The script's Sondrix(Source) handles of a context, by the library's name.
 void sources_of(const ContextOwner *context, HashTable *out)
 {
@@ -87,21 +116,9 @@ void sondrix::end_system_events()
 
 ZEND_FUNCTION(sondrix_events)
 {
-    HashTable *types;
-    bool enable = true;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_ARRAY_HT(types)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_BOOL(enable)
-    ZEND_PARSE_PARAMETERS_END();
-
-    static constexpr ALenum kinds[] = {AL_EVENT_TYPE_BUFFER_COMPLETED_SOFT, AL_EVENT_TYPE_SOURCE_STATE_CHANGED_SOFT,
-                                       AL_EVENT_TYPE_DISCONNECTED_SOFT};
-    ALenum list[8];
-    uint32_t count;
-    if (!read_types(types, kinds, std::size(kinds), list, count)) {
-        warn("Invalid event type.");
-        RETURN_FALSE;
+    Chosen chosen;
+    if (Outcome parsed = parse_kinds(execute_data, context_kinds, chosen); parsed != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(parsed);
     }
     ContextOwner *owner = current_context();
     if (!owner) {
@@ -125,7 +142,7 @@ ZEND_FUNCTION(sondrix_events)
         }
         callback(on_event, context->events);
     }
-    control(static_cast<ALsizei>(count), list, enable ? AL_TRUE : AL_FALSE);
+    control(static_cast<ALsizei>(chosen.count), chosen.list, chosen.enable ? AL_TRUE : AL_FALSE);
     RETURN_TRUE;
 }
 
@@ -180,21 +197,9 @@ ZEND_FUNCTION(sondrix_events_read)
 
 ZEND_FUNCTION(sondrix_device_events)
 {
-    HashTable *types;
-    bool enable = true;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_ARRAY_HT(types)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_BOOL(enable)
-    ZEND_PARSE_PARAMETERS_END();
-
-    static constexpr ALenum kinds[] = {ALC_EVENT_TYPE_DEFAULT_DEVICE_CHANGED_SOFT, ALC_EVENT_TYPE_DEVICE_ADDED_SOFT,
-                                       ALC_EVENT_TYPE_DEVICE_REMOVED_SOFT};
-    ALenum list[8];
-    uint32_t count;
-    if (!read_types(types, kinds, std::size(kinds), list, count)) {
-        warn("Invalid event type.");
-        RETURN_FALSE;
+    Chosen chosen;
+    if (Outcome parsed = parse_kinds(execute_data, system_kinds, chosen); parsed != Outcome::ok) {
+        SONDRIX_RETURN_FAILED(parsed);
     }
     auto control = alcIsExtensionPresent(nullptr, "ALC_SOFT_system_events")
                        ? reinterpret_cast<LPALCEVENTCONTROLSOFT>(alcGetProcAddress(nullptr, "alcEventControlSOFT"))
@@ -219,7 +224,7 @@ ZEND_FUNCTION(sondrix_device_events)
         }
     }
     // The library refuses kinds its backend cannot report.
-    if (!control(static_cast<ALCsizei>(count), list, enable ? ALC_TRUE : ALC_FALSE)) {
+    if (!control(static_cast<ALCsizei>(chosen.count), chosen.list, chosen.enable ? ALC_TRUE : ALC_FALSE)) {
         warn_unsupported();
         RETURN_FALSE;
     }
