@@ -87,7 +87,10 @@ switch (getenv('PLAN')) {
 echo "not reached\n";
 PHP);
 
-$requests = getenv('ASAN_OPTIONS') !== false ? 40 : 300;
+// Under the sanitizers or valgrind (which follows the children) their own leak check at
+// each child's exit judges, not its size, and fewer requests do.
+$checked = getenv('USE_ZEND_ALLOC') !== '0';
+$requests = $checked ? 300 : 40;
 $env = ['DIR' => $dir, 'ALSOFT_DRIVERS' => 'null'];
 if (getenv('ASAN_OPTIONS') !== false) {
     // A leak's whole stack, through libsndfile (no frame pointers) into the module, which
@@ -106,9 +109,7 @@ foreach (['decoder open', 'decoder read', 'decoder seek', 'buffer load', 'encode
     $said = array_count_values(array_filter(array_map('trim', explode("\n", $out))));
     $rss = array_map('intval', file("$dir/rss", FILE_IGNORE_NEW_LINES));
     $growth = end($rss) - $rss[intdiv(count($rss), 10)];
-    // Under the sanitizers freed memory waits in a quarantine, and the leak check at the
-    // child's exit, which the suite's run reads, is what judges.
-    $growth = getenv('ASAN_OPTIONS') === false ? $growth : 0;
+    $growth = $checked ? $growth : 0;
     printf("%-13s %s; RSS after the first tenth %s%s\n", $plan,
         $said === ["Fatal error: Cannot declare class Twice, because the name is already in use in $dir/request.php(14) : eval()'d code on line 1" => $requests]
             ? 'the fatal error alone, each request' : json_encode($said),
