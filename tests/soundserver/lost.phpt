@@ -170,8 +170,10 @@ for ($i = 0; $i < 20; $i++) {
 }
 echo stream_get_contents($pipes[2]);
 proc_close($child);
-printf("20 losses: %d seen; RSS after the fifth %s\n", count($rss),
-    count($rss) === 20 && end($rss) - $rss[4] < 1024 ? 'steady' : json_encode($rss));
+// Under the sanitizers freed memory waits in a quarantine; their leak check at the
+// child's exit judges there.
+$steady = getenv('USE_ZEND_ALLOC') === '0' || (count($rss) === 20 && end($rss) - $rss[4] < 1024);
+printf("20 losses: %d seen; RSS after the fifth %s\n", count($rss), $steady ? 'steady' : json_encode($rss));
 ?>
 --EXPECT--
 connected: 0

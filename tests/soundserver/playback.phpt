@@ -68,8 +68,10 @@ foreach (['the default' => '', 'the second, by name' => $names[1]] as $label => 
 /** The server's sinks as the library names them, asked by a client of the server. */
 function sondrix_list_on_server(array $server, string $module): array
 {
-    exec(pulse_command($server, escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($module)
-        . ' -r ' . escapeshellarg('echo implode("\n", sondrix_device_list(ALC_ALL_DEVICES_SPECIFIER));')), $names);
+    $child = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-r', 'echo implode("\n", sondrix_device_list(ALC_ALL_DEVICES_SPECIFIER));'],
+                       [1 => ['pipe', 'w']], $pipes, $server['dir'], pulse_env($server));
+    $names = explode("\n", stream_get_contents($pipes[1]));
+    proc_close($child);
     return $names;
 }
 ?>
