@@ -55,12 +55,12 @@ struct Samples {
     out.room = too_long ? 0 : std::min(most + 1, told + 1);
     while (!too_long) {
         out.grow(static_cast<size_t>(out.room) * decoder.frame_bytes);
-        sf_count_t want = out.room - out.frames;
+        sf_count_t want = within_limit(decoder, out.room - out.frames);
         sf_count_t got = decode(decoder, out.bytes + out.frames * decoder.frame_bytes, want);
         out.frames += got;
         decoder.at += std::max<sf_count_t>(got, 0);
         too_long = out.frames > most;
-        if (got < want || EG(exception)) {
+        if (got < want || EG(exception) || past_limit(decoder, decoder.at)) {
             break;
         }
         out.room = std::min(most + 1, out.room * 2);
@@ -110,23 +110,31 @@ ZEND_FUNCTION(sondrix_buffer_load)
 {
     zval *handle, *file;
     bool floats = false;
-    ZEND_PARSE_PARAMETERS_START(2, 3)
+    HashTable *options_array = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 4)
         Z_PARAM_RESOURCE(handle)
         Z_PARAM_ZVAL(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(floats)
+        Z_PARAM_ARRAY_HT(options_array)
     ZEND_PARSE_PARAMETERS_END();
 
     if (UNEXPECTED(!BufferHandle::fetch(handle))) {
         RETURN_THROWS();
     }
+    ReadOptions options;
+    if (options_array && !parse_read_options(options_array, options)) {
+        warn("Invalid option.");
+        RETURN_FALSE;
+    }
     Decoder decoder;
-    if (Outcome opened = open_decoder(file, 2, floats, decoder); opened != Outcome::ok) {
+    if (Outcome opened = open_decoder(file, 2, floats, options, decoder); opened != Outcome::ok) {
         SONDRIX_RETURN_FAILED(opened);
     }
     Samples samples;
     bool too_long = false;
     bool decoded = decode_guarded(decoder, samples, too_long);
+    bool over = past_limit(decoder, samples.frames);
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
     if (!buffer) {
@@ -134,11 +142,11 @@ ZEND_FUNCTION(sondrix_buffer_load)
         RETURN_THROWS();
     }
     Outcome outcome = Outcome::ok;
-    bool loaded = decoded && give(buffer, decoder, samples, outcome);
+    bool loaded = decoded && !over && give(buffer, decoder, samples, outcome);
     samples.release();
     if (!loaded) {
         if (outcome == Outcome::ok) {
-            warn(too_long ? "Invalid data length." : "Unable to load file.");
+            warn(over ? "File too long." : too_long ? "Invalid data length." : "Unable to load file.");
         }
         SONDRIX_RETURN_FAILED(outcome == Outcome::ok ? Outcome::warned : outcome);
     }

@@ -67,6 +67,7 @@ ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::DeviceOwner *active_device;
     sondrix::Unfinished *unfinished;  // src/core/request_end.h
     bool fatal_held;                  // src/core/held_fatal.h
+    zend_long max_file_frames;        // sondrix.max_file_frames: 0, or the most frames a file read may hold
 ZEND_END_MODULE_GLOBALS(sondrix)
 
 #pragma GCC visibility push(hidden)

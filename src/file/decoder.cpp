@@ -3,6 +3,7 @@
 #include "src/file/pcm.h"
 #include <AL/alext.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,92 @@ bool float_samples(int format)
     return subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE;
 }
 
+// The standard downmix (ITU-R BS.775: centre and surrounds at -3 dB, the LFE left out) of
+// each layout, in WAV's channel order, to stereo; mono is the mean of that stereo.
+void mix_weights(Decoder &decoder)
+{
+    constexpr float h = 0.70710678f;
+    // Per layout, each input channel's weight into left and into right.
+    static constexpr float stereo[9][8][2] = {
+        {},
+        {{1, 1}},                                                             // mono: the same in both
+        {{1, 0}, {0, 1}},                                                     // L R
+        {{1, 0}, {0, 1}, {h, h}},                                             // L R C
+        {{1, 0}, {0, 1}, {h, 0}, {0, h}},                                     // FL FR BL BR
+        {{1, 0}, {0, 1}, {h, h}, {h, 0}, {0, h}},                             // FL FR FC BL BR
+        {{1, 0}, {0, 1}, {h, h}, {0, 0}, {h, 0}, {0, h}},                     // 5.1: FL FR FC LFE BL BR
+        {{1, 0}, {0, 1}, {h, h}, {0, 0}, {0.5f, 0.5f}, {h, 0}, {0, h}},       // 6.1: FL FR FC LFE BC SL SR
+        {{1, 0}, {0, 1}, {h, h}, {0, 0}, {h, 0}, {0, h}, {h, 0}, {0, h}},     // 7.1: FL FR FC LFE BL BR SL SR
+    };
+    int channels = decoder.info.channels;
+    for (int c = 0; c < channels; c++) {
+        float left = stereo[channels][c][0], right = stereo[channels][c][1];
+        if (decoder.mix == 1) {
+            decoder.weights[c] = (left + right) / 2;
+        } else {
+            decoder.weights[c] = left;
+            decoder.weights[channels + c] = right;
+        }
+    }
+}
+
+// Mixed to the decoder's channels in pieces, through floats: an integer file's samples
+// come back to 16-bit exactly where no mixing changes them.
+sf_count_t decode_mixed(Decoder &decoder, void *to, sf_count_t frames)
+{
+    constexpr sf_count_t piece = 512;
+    float in[piece * 8];
+    int channels = decoder.info.channels, mix = decoder.mix;
+    float scale = float_samples(decoder.info.format) ? 32767.0f : 32768.0f;
+    sf_count_t done = 0;
+    while (done < frames) {
+        sf_count_t got = sf_readf_float(decoder.file, in, std::min(piece, frames - done));
+        if (got <= 0) {
+            break;
+        }
+        for (sf_count_t f = 0; f < got; f++) {
+            for (int o = 0; o < mix; o++) {
+                float sum = 0;
+                for (int c = 0; c < channels; c++) {
+                    sum += decoder.weights[o * channels + c] * in[f * channels + c];
+                }
+                sf_count_t at = (done + f) * mix + o;
+                if (decoder.floats) {
+                    static_cast<float *>(to)[at] = sum;
+                } else {
+                    float v = std::nearbyint(sum * scale);
+                    static_cast<short *>(to)[at] = static_cast<short>(v > 32767.0f ? 32767.0f : v < -32768.0f ? -32768.0f : v);
+                }
+            }
+        }
+        done += got;
+        if (got < std::min(piece, frames - done + got)) {
+            break;
+        }
+    }
+    return done;
+}
+
+bool read_option(zend_string *key, zval *value, ReadOptions &out)
+{
+    ZVAL_DEREF(value);
+    if (zend_string_equals_literal(key, "mix")) {
+        out.mix = Z_TYPE_P(value) == IS_LONG && (Z_LVAL_P(value) == 1 || Z_LVAL_P(value) == 2) ? static_cast<int>(Z_LVAL_P(value)) : -1;
+        return out.mix > 0;
+    }
+    if (zend_string_equals_literal(key, "max_frames")) {
+        out.max_frames = Z_TYPE_P(value) == IS_LONG && Z_LVAL_P(value) > 0 ? Z_LVAL_P(value) : 0;
+        return out.max_frames > 0;
+    }
+    if (zend_string_equals_literal(key, "max_seconds")) {
+        double seconds = Z_TYPE_P(value) == IS_LONG ? static_cast<double>(Z_LVAL_P(value))
+                         : Z_TYPE_P(value) == IS_DOUBLE ? Z_DVAL_P(value) : -1;
+        out.max_seconds = seconds > 0 && seconds < 1e12 ? seconds : 0;
+        return out.max_seconds > 0;
+    }
+    return false;
+}
+
 void free_decoder(Decoder *decoder)
 {
     close_decoder(*decoder);
@@ -73,6 +160,10 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     } else {  // no more room than the frames left, which may be an estimate (MP3)
         frames = std::min<zend_long>(frames, std::max<sf_count_t>(decoder->info.frames - decoder->at, 1));
     }
+    if (decoder->over) {
+        return ZSTR_EMPTY_ALLOC();
+    }
+    frames = within_limit(*decoder, frames);
     size_t frame_bytes = decoder->frame_bytes;
     frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
     zend_string *out = zend_string_alloc(static_cast<size_t>(frames) * frame_bytes, 0);  // bounded above
@@ -84,7 +175,11 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
         decoder->damaged = decoder->damaged || damage;
         return n;
     });
-    if (damage) {  // the frames before it are returned all the same
+    if (past_limit(*decoder, decoder->at)) {  // the frames up to the limit are returned
+        got -= decoder->at - decoder->limit;
+        decoder->over = true;
+        warn("File too long.");
+    } else if (damage) {  // the frames before it are returned all the same
         warn("Unable to read file.");
     }
     if (got <= 0) {
@@ -153,7 +248,19 @@ bool unreadable_vorbis(Decoder &decoder)
 
 }  // namespace
 
-Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder)
+bool sondrix::parse_read_options(HashTable *options, ReadOptions &out)
+{
+    zend_string *key;
+    zval *value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(options, key, value) {
+        if (!key || !read_option(key, value, out)) {
+            return false;
+        }
+    } ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, const ReadOptions &options, Decoder &decoder)
 {
     memset(static_cast<void *>(&decoder), 0, sizeof decoder);  // the stream open_stream sets whole, first
     if (Outcome opened = open_stream(file, arg, Opening::read, decoder.stream); opened != Outcome::ok) {
@@ -166,7 +273,11 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     }
     // Asked only of a file libsndfile refused: a stat on every open costs more than the check.
     const char *refusal = decoder.file ? nullptr : decoder.stream.directory() ? "Unable to open file." : "Unsupported file format.";
-    decoder.format = decoder.file ? format_of(decoder.info.channels, floats) : 0;
+    // Mixed to the channels the file has is no mixing.
+    decoder.mix = decoder.file && options.mix && options.mix != decoder.info.channels && decoder.info.channels <= 8
+                      ? options.mix : 0;
+    int channels = decoder.mix ? decoder.mix : decoder.info.channels;
+    decoder.format = decoder.file ? format_of(channels, floats) : 0;
     if (!refusal && !decoder.format) {
         refusal = "Unsupported channel count.";
     }
@@ -185,9 +296,27 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, Decoder &de
     if (decoder.info.frames < 0 || decoder.info.frames == SF_COUNT_MAX) {
         decoder.info.frames = -1;
     }
+    // The least of the limits asked; refused at once where the container tells more.
+    sf_count_t limit = options.max_frames;
+    if (options.max_seconds > 0) {
+        auto frames = static_cast<sf_count_t>(options.max_seconds * decoder.info.samplerate);
+        limit = limit ? std::min(limit, std::max<sf_count_t>(frames, 1)) : std::max<sf_count_t>(frames, 1);
+    }
+    if (zend_long most = SONDRIX_G(max_file_frames); most > 0) {
+        limit = limit ? std::min<sf_count_t>(limit, most) : most;
+    }
+    decoder.limit = limit;
+    if (limit && decoder.info.frames > limit) {
+        close_decoder(decoder);
+        warn("File too long.");
+        return Outcome::warned;
+    }
     decoder.floats = floats;
     decoder.scale = !floats && float_samples(decoder.info.format);
-    decoder.frame_bytes = static_cast<uint32_t>(decoder.info.channels) * (floats ? 4 : 2);
+    decoder.frame_bytes = static_cast<uint32_t>(channels) * (floats ? 4 : 2);
+    if (decoder.mix) {
+        mix_weights(decoder);
+    }
     // Only its WAV and AIFF readers cut a length short, and log it.
     int container = decoder.info.format & SF_FORMAT_TYPEMASK;
     decoder.cut = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_AIFF) &&
@@ -216,6 +345,9 @@ void sondrix::close_decoder(Decoder &decoder)
 
 sf_count_t sondrix::decode(Decoder &decoder, void *to, sf_count_t frames)
 {
+    if (decoder.mix) {
+        return decode_mixed(decoder, to, frames);
+    }
     if (decoder.floats) {
         return sf_readf_float(decoder.file, static_cast<float *>(to), frames);
     }
@@ -234,14 +366,21 @@ ZEND_FUNCTION(sondrix_decoder_open)
 {
     zval *file;
     bool floats = false;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
+    HashTable *options_array = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
         Z_PARAM_ZVAL(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(floats)
+        Z_PARAM_ARRAY_HT(options_array)
     ZEND_PARSE_PARAMETERS_END();
 
+    ReadOptions options;
+    if (options_array && !parse_read_options(options_array, options)) {
+        warn("Invalid option.");
+        RETURN_FALSE;
+    }
     auto *decoder = static_cast<Decoder *>(emalloc(sizeof(Decoder)));
-    if (Outcome opened = open_decoder(file, 1, floats, *decoder); opened != Outcome::ok) {
+    if (Outcome opened = open_decoder(file, 1, floats, options, *decoder); opened != Outcome::ok) {
         efree(decoder);
         SONDRIX_RETURN_FAILED(opened);
     }

@@ -6,12 +6,25 @@
 #include "src/core/handle.h"
 #include "src/core/in_use.h"
 #include "src/file/stream.h"
+#include <algorithm>
 
 extern SONDRIX_LOCAL int le_decoder;
 
 namespace sondrix {
 
 inline constexpr char decoder_type_name[] = "Sondrix(Decoder)";
+
+// What a script may ask of a file it reads: mixed to mono or stereo on the way in, and
+// how long it may be (0: no bound of its own; sondrix.max_file_frames applies too).
+struct ReadOptions {
+    int mix = 0;
+    sf_count_t max_frames = 0;
+    double max_seconds = 0;
+};
+
+// The options array of sondrix_decoder_open() and sondrix_buffer_load(); false for an
+// unknown key or a value out of range ("Invalid option.").
+bool parse_read_options(HashTable *options, ReadOptions &out);
 
 struct Decoder {
     SNDFILE *file;
@@ -25,18 +38,30 @@ struct Decoder {
     bool cut;      // the header tells more samples than the file holds (a file cut short)
     bool damaged;  // libsndfile stopped at an error (a cut or corrupt file), and said so once
     bool exact;    // the length told is exact (PCM in WAV, RF64, AIFF, CAF; FLAC): an end before it is damage
+    bool over;     // it went on past its limit, and said so once
     InUse in_use;  // while libsndfile reads, a stream wrapper's code may end the handle
+    int mix;       // the channels it is mixed to, or 0 for the file's own
+    sf_count_t limit;  // the most frames it may hold, or 0 for no limit
+    float weights[2 * 8];  // mixed channel o takes weights[o * channels + c] of channel c
 };
 
 using DecoderHandle = Handle<Decoder, le_decoder, decoder_type_name>;
 
 // Opens a file for a decoder: the checks and warnings of sondrix_decoder_open. The record
 // is the caller's; close_decoder() lets go of what an ok open took.
-Outcome open_decoder(zval *file, uint32_t arg, bool floats, Decoder &decoder);
+Outcome open_decoder(zval *file, uint32_t arg, bool floats, const ReadOptions &options, Decoder &decoder);
 void close_decoder(Decoder &decoder);
 
 // Up to frames whole frames into to, in the decoder's format: the count read, 0 at the end.
 sf_count_t decode(Decoder &decoder, void *to, sf_count_t frames);
+
+// How many of frames more a read may take: up to the limit, and one beyond it, which
+// tells a file that goes on past it. Whether the frames read, got, went past it.
+inline sf_count_t within_limit(const Decoder &decoder, sf_count_t frames)
+{
+    return decoder.limit ? std::min(frames, decoder.limit + 1 - decoder.at) : frames;
+}
+inline bool past_limit(const Decoder &decoder, sf_count_t at) { return decoder.limit && at > decoder.limit; }
 
 // Whether the file ended early at damage (a cut before the open or while it was read, a
 // corrupt frame) rather than at its end.

@@ -37,6 +37,7 @@ static PHP_GINIT_FUNCTION(sondrix)
     sondrix_globals->active_device = nullptr;
     sondrix_globals->unfinished = nullptr;
     sondrix_globals->fatal_held = false;
+    sondrix_globals->max_file_frames = 0;
 }
 
 #ifdef ZTS
@@ -61,7 +62,22 @@ static zend_result sondrix_request_shutdown(int /* type */, int /* module_number
     return SUCCESS;
 }
 
-static zend_result sondrix_startup(int /* type */, int module_number)
+// A count of frames, 0 for none: a negative one is refused, as ini_set() then says.
+static ZEND_INI_MH(update_frame_limit)
+{
+    zend_long frames = ZEND_STRTOL(ZSTR_VAL(new_value), nullptr, 10);
+    if (frames < 0) {
+        return FAILURE;
+    }
+    return OnUpdateLong(entry, new_value, mh_arg1, mh_arg2, mh_arg3, stage);
+}
+
+PHP_INI_BEGIN()
+    STD_PHP_INI_ENTRY("sondrix.max_file_frames", "0", PHP_INI_ALL, update_frame_limit, max_file_frames,
+                      zend_sondrix_globals, sondrix_globals)
+PHP_INI_END()
+
+static zend_result sondrix_startup(int type, int module_number)
 {
 #if defined(ZTS) && defined(COMPILE_DL_SONDRIX)
     ZEND_TSRMLS_CACHE_UPDATE();
@@ -69,6 +85,7 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     sondrix::look_up_switch_context();
     sondrix::look_up_stream_types();
     register_sondrix_symbols(module_number);
+    REGISTER_INI_ENTRIES();
     // Stop at the first refusal: the types before it stay registered.
     using Register = zend_result (*)(int);
     static constexpr Register kinds[] = {
@@ -84,9 +101,10 @@ static zend_result sondrix_startup(int /* type */, int module_number)
     return SUCCESS;
 }
 
-static zend_result sondrix_shutdown(int /* type */, int /* module_number */)
+static zend_result sondrix_shutdown(int type, int module_number)
 {
     sondrix::end_system_events();
+    UNREGISTER_INI_ENTRIES();
     return SUCCESS;
 }
 
