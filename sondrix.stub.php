@@ -2345,8 +2345,9 @@ function sondrix_buffer_data($buffer, int $format, string $data, int $frequency)
  * @param resource $buffer
  * @param string|resource $file a path, as fopen() takes it, or an open stream
  * @param bool $float 32-bit float samples instead of 16-bit
+ * @param array $options as for sondrix_decoder_open()
  */
-function sondrix_buffer_load($buffer, $file, bool $float = false): bool {}
+function sondrix_buffer_load($buffer, $file, bool $float = false, array $options = []): bool {}
 
 /**
  * Ends a buffer handle and deletes the buffer.
@@ -2792,13 +2793,20 @@ function sondrix_slot_destroy($slot): bool {}
  * takes it (open_basedir, wrappers); an open stream is read from where it stands and
  * stays open; one that cannot seek is first copied, up to 1 GiB. Frames come out as
  * 16-bit (a float file's ±1.0 is ±32767) or, with $float, as 32-bit floats. Warns
- * "Unable to open file.", "File too long." (a stream that cannot seek, beyond 1 GiB),
+ * "Invalid option." (before the file is opened), "Unable to open file.", "File too
+ * long." (a stream that cannot seek, beyond 1 GiB; a length told beyond a limit),
  * "Unsupported file format." or "Unsupported channel count." (1, 2, 4, 6, 7 and 8 have
- * buffer formats).
+ * buffer formats, unless mixed).
+ * Options: 'mix' => 1 or 2 mixes any layout to mono or stereo on the way in (the
+ * standard downmix: centre and surrounds at -3 dB, the LFE left out; mono is the mean of
+ * that stereo); 'max_frames' => N and 'max_seconds' => S refuse a longer file, as the
+ * ini setting sondrix.max_file_frames does for every file ("File too long.": at the
+ * open where the container tells the length, else at the read that goes past it).
  * @param string|resource $file
+ * @param array $options mix, max_frames, max_seconds
  * @return resource|false a "Sondrix(Decoder)" handle
  */
-function sondrix_decoder_open($file, bool $float = false) {}
+function sondrix_decoder_open($file, bool $float = false, array $options = []) {}
 
 /**
  * What a decoder reads: frequency (Hz), channels, frames (-1 where the container does

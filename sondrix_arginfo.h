@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f9af1e5421cf1ba48092d37881f4192b0431278a */
+ * Stub hash: b1d0bc9e660dd6cbeeb5c47690ec8b3341bcfca9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -49,6 +49,7 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_buffer_load, 0, 2, _IS_B
 	ZEND_ARG_INFO(0, buffer)
 	ZEND_ARG_INFO(0, file)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, float, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_buffer_destroy, 0, 1, _IS_BOOL, 0)
@@ -270,6 +271,7 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_decoder_open, 0, 0, 1)
 	ZEND_ARG_INFO(0, file)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, float, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_decoder_info, 0, 1, IS_ARRAY, 0)

@@ -27,7 +27,7 @@ sondrix_buffer_create() required 0
 sondrix_buffer_get($buffer, int $property) required 2: array|int|false
 sondrix_buffer_set($buffer, int $property, mixed $value) required 3: bool
 sondrix_buffer_data($buffer, int $format, string $data, int $frequency) required 4: bool
-sondrix_buffer_load($buffer, $file, bool $float = ?) required 2: bool
+sondrix_buffer_load($buffer, $file, bool $float = ?, array $options = ?) required 2: bool
 sondrix_buffer_destroy($buffer) required 1: bool
 sondrix_source_create() required 0
 sondrix_source_get($source, int $property) required 2: array|int|float|false
@@ -80,7 +80,7 @@ sondrix_slot_create() required 0
 sondrix_slot_set($slot, int $property, mixed $value) required 3: bool
 sondrix_slot_get($slot, int $property) required 2: int|float|false
 sondrix_slot_destroy($slot) required 1: bool
-sondrix_decoder_open($file, bool $float = ?) required 1
+sondrix_decoder_open($file, bool $float = ?, array $options = ?) required 1
 sondrix_decoder_info($decoder) required 1: array
 sondrix_decoder_read($decoder, int $frames) required 2: string|false
 sondrix_decoder_seek($decoder, int $frame) required 2: bool
