@@ -26,7 +26,7 @@ if test "$PHP_SONDRIX" != "no"; then
      src/source/source.cpp src/source/properties.cpp src/source/sends.cpp src/source/queue.cpp \
      src/listener/listener.cpp src/capture/capture.cpp src/event/events.cpp src/core/message_queue.cpp \
      src/effect/efx.cpp src/effect/typed.cpp src/effect/effect.cpp src/effect/filter.cpp src/effect/slot.cpp \
-     src/file/stream.cpp src/file/pcm.cpp src/file/decoder.cpp src/file/encoder.cpp],
+     src/file/stream.cpp src/file/file_error.cpp src/file/pcm.cpp src/file/decoder.cpp src/file/encoder.cpp],
     [$ext_shared], [],
     [$SONDRIX_STDCXX -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@],
     [cxx])

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b1d0bc9e660dd6cbeeb5c47690ec8b3341bcfca9 */
+ * Stub hash: 7013cf6a69cf4b55630eb22ae8515d5489e1f802 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_device_open, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -274,6 +274,8 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_sondrix_decoder_open, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
+#define arginfo_sondrix_file_error arginfo_sondrix_device_events_read
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_sondrix_decoder_info, 0, 1, IS_ARRAY, 0)
 	ZEND_ARG_INFO(0, decoder)
 ZEND_END_ARG_INFO()
@@ -382,6 +384,7 @@ ZEND_FUNCTION(sondrix_slot_set);
 ZEND_FUNCTION(sondrix_slot_get);
 ZEND_FUNCTION(sondrix_slot_destroy);
 ZEND_FUNCTION(sondrix_decoder_open);
+ZEND_FUNCTION(sondrix_file_error);
 ZEND_FUNCTION(sondrix_decoder_info);
 ZEND_FUNCTION(sondrix_decoder_read);
 ZEND_FUNCTION(sondrix_decoder_seek);
@@ -458,6 +461,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(sondrix_slot_get, arginfo_sondrix_slot_get)
 	ZEND_FE(sondrix_slot_destroy, arginfo_sondrix_slot_destroy)
 	ZEND_FE(sondrix_decoder_open, arginfo_sondrix_decoder_open)
+	ZEND_FE(sondrix_file_error, arginfo_sondrix_file_error)
 	ZEND_FE(sondrix_decoder_info, arginfo_sondrix_decoder_info)
 	ZEND_FE(sondrix_decoder_read, arginfo_sondrix_decoder_read)
 	ZEND_FE(sondrix_decoder_seek, arginfo_sondrix_decoder_seek)

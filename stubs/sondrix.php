@@ -2539,6 +2539,17 @@ function sondrix_decoder_open($file, bool $float = false, array $options = array
 )) {}
 
 /**
+ * Why the last file function failed (sondrix_decoder_*, sondrix_encoder_*,
+ * sondrix_buffer_load(), sondrix_device_render_to()): ['message' => its warning, which
+ * names the cause after a colon where the system or libsndfile gives one, 'errno' => the
+ * system's error number, 0 for none]; [] after a success. A full disk ("Unable to write
+ * file: No space left on device.", ENOSPC) is worth retrying; a damaged input is not.
+ *
+ * @return array{message?: string, errno?: int}
+ */
+function sondrix_file_error() {}
+
+/**
  * What a decoder reads: frequency (Hz), channels, frames (-1 where the container does
  * not say), format (the AL_FORMAT_* of what sondrix_decoder_read() returns), container
  * ("WAV", "FLAC", "OGG", "MPEG-1/2 Audio"…) and codec ("Signed 16 bit PCM", "Vorbis"…).

@@ -2,6 +2,7 @@
 // copies from, never into a PHP string, at the file's own rate.
 #include "src/buffer/buffer.h"
 #include "src/file/decoder.h"
+#include "src/file/file_error.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -108,6 +109,7 @@ bool give(Buffer *buffer, const Decoder &decoder, const Samples &samples, Outcom
 
 ZEND_FUNCTION(sondrix_buffer_load)
 {
+    FileCall call;
     zval *handle, *file;
     bool floats = false;
     HashTable *options_array = nullptr;

@@ -68,6 +68,10 @@ ZEND_BEGIN_MODULE_GLOBALS(sondrix)
     sondrix::Unfinished *unfinished;  // src/core/request_end.h
     bool fatal_held;                  // src/core/held_fatal.h
     zend_long max_file_frames;        // sondrix.max_file_frames: 0, or the most frames a file read may hold
+    bool file_call;                   // src/file/file_error.h: a file function is under way
+    int file_errno;
+    int write_errno;                  // the system's error number of the call's first refused write
+    char file_error[224];             // what it last warned, "" for nothing
 ZEND_END_MODULE_GLOBALS(sondrix)
 
 #pragma GCC visibility push(hidden)

@@ -3,6 +3,7 @@
 #include "src/device/device.h"
 #include "src/core/extensions.h"
 #include "src/file/encoder.h"
+#include "src/file/file_error.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -228,6 +229,7 @@ ZEND_FUNCTION(sondrix_device_render)
 
 ZEND_FUNCTION(sondrix_device_render_to)
 {
+    FileCall call;
     zval *device_handle, *encoder_handle;
     zend_long frames;
     ZEND_PARSE_PARAMETERS_START(3, 3)
@@ -267,7 +269,7 @@ ZEND_FUNCTION(sondrix_device_render_to)
         RETURN_THROWS();
     }
     if (!written) {
-        warn("Unable to write file.");
+        warn_because("Unable to write file.", write_cause());
         RETURN_FALSE;
     }
     RETURN_TRUE;

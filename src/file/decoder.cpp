@@ -1,6 +1,8 @@
 // Decoders: opened on a path or a stream, asked, read, moved, closed.
 #include "src/file/decoder.h"
 #include "src/file/pcm.h"
+#include "src/file/file_error.h"
+#include <cerrno>
 #include <AL/alext.h>
 #include <algorithm>
 #include <cmath>
@@ -180,7 +182,7 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
         decoder->over = true;
         warn("File too long.");
     } else if (damage) {  // the frames before it are returned all the same
-        warn("Unable to read file.");
+        warn_because("Unable to read file.", {0, sf_error(decoder->file) ? sf_strerror(decoder->file) : nullptr});
     }
     if (got <= 0) {
         zend_string_efree(out);
@@ -272,7 +274,13 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, const ReadO
         return Outcome::threw;
     }
     // Asked only of a file libsndfile refused: a stat on every open costs more than the check.
-    const char *refusal = decoder.file ? nullptr : decoder.stream.directory() ? "Unable to open file." : "Unsupported file format.";
+    const char *refusal = nullptr;
+    Cause cause;
+    if (!decoder.file) {
+        bool directory = decoder.stream.directory();
+        refusal = directory ? "Unable to open file." : "Unsupported file format.";
+        cause = directory ? Cause{EISDIR} : Cause{0, sf_strerror(nullptr)};
+    }
     // Mixed to the channels the file has is no mixing.
     decoder.mix = decoder.file && options.mix && options.mix != decoder.info.channels && decoder.info.channels <= 8
                       ? options.mix : 0;
@@ -290,7 +298,7 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, const ReadO
     }
     if (refusal) {
         close_decoder(decoder);
-        warn(refusal);
+        warn_because(refusal, cause);
         return Outcome::warned;
     }
     if (decoder.info.frames < 0 || decoder.info.frames == SF_COUNT_MAX) {
@@ -364,6 +372,7 @@ zend_result sondrix::register_decoder_type(int module_number)
 
 ZEND_FUNCTION(sondrix_decoder_open)
 {
+    FileCall call;
     zval *file;
     bool floats = false;
     HashTable *options_array = nullptr;
@@ -405,6 +414,7 @@ ZEND_FUNCTION(sondrix_decoder_info)
 
 ZEND_FUNCTION(sondrix_decoder_read)
 {
+    FileCall call;
     zval *handle;
     zend_long frames;
     Decoder *decoder = parse_handle_int<DecoderHandle>(execute_data, handle, frames);
@@ -429,6 +439,7 @@ ZEND_FUNCTION(sondrix_decoder_read)
 
 ZEND_FUNCTION(sondrix_decoder_seek)
 {
+    FileCall call;
     zval *handle;
     zend_long frame;
     Decoder *decoder = parse_handle_int<DecoderHandle>(execute_data, handle, frame);

@@ -1,6 +1,8 @@
 // Encoders: opened with a type, a format and options; written; finished.
 #include "src/file/encoder.h"
 #include "src/file/pcm.h"
+#include "src/file/file_error.h"
+#include <cerrno>
 #include "src/file/types.h"
 #include <AL/alext.h>
 
@@ -132,8 +134,15 @@ bool finish(Encoder *encoder)
 {
     finished(&encoder->unfinished);
     bool whole = !encoder->stream.failed;
+    if (!whole) {
+        note_write_error(encoder->stream.err);  // the refusal the writes met
+    }
     if (encoder->file) {
-        whole = sf_close(encoder->file) == 0 && whole;
+        errno = 0;
+        if (sf_close(encoder->file) != 0) {
+            note_write_error(errno);
+            whole = false;
+        }
         encoder->file = nullptr;
         // Left at the file's end, where the script may go on writing, wherever the header was.
         php_stream *s = fatal_held() ? nullptr : encoder->stream.stream();
@@ -243,6 +252,7 @@ zend_result sondrix::register_encoder_type(int module_number)
 
 ZEND_FUNCTION(sondrix_encoder_open)
 {
+    FileCall call;
     zval *file;
     zend_string *type;
     Format format{nullptr, 0, 2, ALC_SHORT_SOFT};
@@ -273,6 +283,7 @@ ZEND_FUNCTION(sondrix_encoder_open)
 
 ZEND_FUNCTION(sondrix_encoder_write)
 {
+    FileCall call;
     zval *handle;
     zend_string *pcm;
     ZEND_PARSE_PARAMETERS_START(2, 2)
@@ -293,7 +304,7 @@ ZEND_FUNCTION(sondrix_encoder_write)
         RETURN_THROWS();
     }
     if (!written) {
-        warn("Unable to write file.");
+        warn_because("Unable to write file.", write_cause());
         RETURN_FALSE;
     }
     RETURN_TRUE;
@@ -301,6 +312,7 @@ ZEND_FUNCTION(sondrix_encoder_write)
 
 ZEND_FUNCTION(sondrix_encoder_close)
 {
+    FileCall call;
     zval *handle;
     Encoder *encoder = parse_handle<EncoderHandle>(execute_data, handle);
     if (UNEXPECTED(!encoder)) {
@@ -312,7 +324,7 @@ ZEND_FUNCTION(sondrix_encoder_close)
         RETURN_THROWS();
     }
     if (!whole) {
-        warn("Unable to write file.");
+        warn_because("Unable to write file.", write_cause());
         RETURN_FALSE;
     }
     RETURN_TRUE;

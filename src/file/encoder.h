@@ -8,6 +8,8 @@
 #include "src/core/in_use.h"
 #include "src/core/request_end.h"
 #include "src/file/stream.h"
+#include "src/file/file_error.h"
+#include <cerrno>
 
 extern SONDRIX_LOCAL int le_encoder;
 
@@ -42,11 +44,15 @@ inline bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
         return false;
     }
     return while_in_use<Encoder, end_encoder>(encoder, [&] {
+        errno = 0;
         sf_count_t put = EXPECTED(encoder->as_given)
                              ? sf_writef_short(encoder->file, static_cast<const short *>(pcm), frames)
                              : put_other_frames(encoder, pcm, frames);
         // A descriptor's refusal reaches only the count (libsndfile writes to it itself).
-        encoder->stream.failed = encoder->stream.failed || put != frames;
+        if (UNEXPECTED(put != frames)) {
+            note_write_error(errno, encoder->stream.err);
+            encoder->stream.failed = true;
+        }
         return !encoder->stream.failed;
     });
 }

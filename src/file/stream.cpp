@@ -2,6 +2,8 @@
 // starts in the stream, so a sound file may sit inside a larger one.
 #include "src/file/stream.h"
 #include "src/core/held_fatal.h"
+#include "src/file/file_error.h"
+#include <cerrno>
 #include "ext/standard/file.h"
 #include "main/php_memory_streams.h"
 #include "main/streams/php_stream_userspace.h"
@@ -115,11 +117,19 @@ sf_count_t io_read(void *to, sf_count_t count, void *user)
 sf_count_t io_write(const void *from, sf_count_t count, void *user)
 {
     auto *file = static_cast<FileStream *>(user);
+    int err = 0;  // the system's word on a refusal, where the stream's own write asked it
     ssize_t put = holding_fatal(-1, [&] {
         php_stream *s = usable(user);
-        return s ? php_stream_write(s, static_cast<const char *>(from), static_cast<size_t>(count)) : -1;
+        if (!s) {
+            return static_cast<ssize_t>(-1);
+        }
+        errno = 0;
+        ssize_t wrote = php_stream_write(s, static_cast<const char *>(from), static_cast<size_t>(count));
+        err = errno;
+        return wrote;
     });
     if (put < count) {
+        note_write_error(err, file->err);
         file->failed = true;
         return put > 0 ? put : 0;
     }
@@ -187,6 +197,7 @@ Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, php_stre
             return Outcome::threw;
         }
         // No REPORT_ERRORS: one line of ours, after the engine's own open_basedir warning.
+        errno = 0;
         php_stream *s = php_stream_open_wrapper_ex(Z_STRVAL_P(file), write ? "wb" : "rb", 0, nullptr,
                                                    default_context());
         if (UNEXPECTED(EG(exception))) {
@@ -196,7 +207,7 @@ Outcome take(zval *file, uint32_t arg, bool write, zend_resource *&res, php_stre
             return Outcome::threw;
         }
         if (!s) {
-            warn("Unable to open file.");
+            warn_because("Unable to open file.", {errno});
             return Outcome::warned;
         }
         res = s->res;
@@ -352,9 +363,13 @@ bool sondrix::finish_stream(FileStream &file)
     } else if (php_stream *target = live(file.target)) {
         php_stream *s = file.stream();
         size_t copied;
+        errno = 0;
         whole = whole && s && php_stream_seek(s, 0, SEEK_SET) == 0 &&
                 php_stream_copy_to_stream_ex(s, target, PHP_STREAM_COPY_ALL, &copied) == SUCCESS;
         whole = php_stream_flush(target) == 0 && whole;
+        if (!whole) {
+            note_write_error(errno);
+        }
     } else if (file.target) {
         whole = false;  // the script closed the stream it passed in
     } else if (php_stream *s = file.stream()) {

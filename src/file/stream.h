@@ -17,6 +17,7 @@ struct FileStream {
     int fd = -1;            // a plain file opened here, which libsndfile reaches itself
     bool own, target_own;   // opened here, so closed here
     bool failed;            // a write was refused: the file ends before what was asked
+    int err;                // the system's error number of the first refusal, 0 for none given
 
     // The stream while it is open: the script may close a stream it passed in.
     php_stream *stream() const;

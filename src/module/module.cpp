@@ -10,6 +10,7 @@
 #include "src/effect/slot.h"
 #include "src/file/decoder.h"
 #include "src/file/encoder.h"
+#include "src/file/file_error.h"
 #include "src/core/request_end.h"
 #include "src/core/newer_alext.h"
 #include "src/event/events.h"
@@ -21,6 +22,7 @@
 void sondrix::warn(const char *message)
 {
     php_error_docref(nullptr, E_WARNING, "%s", message);
+    sondrix::keep_file_warning(message, 0);
 }
 
 ZEND_DECLARE_MODULE_GLOBALS(sondrix)
@@ -38,6 +40,9 @@ static PHP_GINIT_FUNCTION(sondrix)
     sondrix_globals->unfinished = nullptr;
     sondrix_globals->fatal_held = false;
     sondrix_globals->max_file_frames = 0;
+    sondrix_globals->file_call = false;
+    sondrix_globals->file_errno = 0;
+    sondrix_globals->file_error[0] = '\0';
 }
 
 #ifdef ZTS
@@ -59,6 +64,8 @@ static zend_result sondrix_request_shutdown(int /* type */, int /* module_number
 {
     sondrix::finish_request();
     SONDRIX_G(fatal_held) = false;  // one met while files were finished has ended the request
+    SONDRIX_G(file_call) = false;
+    SONDRIX_G(file_error)[0] = '\0';
     return SUCCESS;
 }
 

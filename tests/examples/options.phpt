@@ -68,7 +68,7 @@ foreach ($cases as $what => $args) {
 }
 remove_tree($dir);
 ?>
---EXPECT--
+--EXPECTF--
 play_wav.php SOUND --out FILE       exit 0, wrote after.wav
 play_wav.php --out=FILE SOUND       exit 0, wrote equals.wav
 orbit.php SOUND --seconds N --out   exit 0, wrote orbit.wav
@@ -83,12 +83,12 @@ a 96 kHz WAV                        exit 0, wrote x.wav
 a 24-bit WAV                        exit 0, wrote x.wav
 a 96 kHz WAV to stream              exit 1, 96k.wav: 96000 Hz; streamed buffers take 8000 to 48000 Hz
 a stereo WAV to place               exit 1, stereo.wav: 2 channels; only a mono sound can be placed around the listener
-a file that is no sound             exit 1, notes.txt: Unsupported file format.
-a cut FLAC to stream                exit 1, cut.flac: Unable to read file. It is cut short or damaged.
+a file that is no sound             exit 1, notes.txt: Unsupported file format: %s.
+a cut FLAC to stream                exit 1, cut.flac: Unable to read file: %s. It is cut short or damaged.
 an output of no known type          exit 2, x.xyz: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3
-an output in no folder              exit 1, none/x.wav: Unable to open file.
+an output in no folder              exit 1, none/x.wav: Unable to open file: No such file or directory.
 MP3 out                             exit 0, wrote path.mp3
 -h                                  exit 0, usage: php binaural.php [--turns N] IN OUT, 4 lines of help
 --help among other arguments        exit 0, usage: php stream.php [--out FILE] SOUND, 3 lines of help
-a file named -h after --            exit 1, -h: Unable to open file.
+a file named -h after --            exit 1, -h: Unable to open file: No such file or directory.
 Opus out                            exit 0, wrote turn.opus

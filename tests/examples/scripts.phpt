@@ -88,7 +88,7 @@ Playing DIR/input.wav: 0.30 s, 44100 Hz, Signed 16 bit PCM, 1 channel
 Rendered %f s of audio to DIR/play.wav in %f s with OpenAL Soft %s: %s times faster than real time
 played: 0.30 s of sound at 440 Hz on both sides: yes
 exit 1
-DIR/missing.wav: Unable to open file.
+DIR/missing.wav: Unable to open file: No such file or directory.
 exit 2
 usage: php play_wav.php [--out FILE] SOUND
 exit 0

@@ -150,17 +150,17 @@ foreach ([
 }
 remove_tree($dir);
 ?>
---EXPECT--
+--EXPECTF--
 == sondrix_decoder_open
 an int                         TypeError: sondrix_decoder_open(): Argument #1 ($file) must be of type resource|string, int given
 a buffer handle                TypeError: sondrix_decoder_open(): supplied resource is not a valid stream resource
 a closed stream                TypeError: sondrix_decoder_open(): supplied resource is not a valid stream resource
 a NUL in the path              ValueError: sondrix_decoder_open(): Argument #1 ($file) must not contain any null bytes
-no such file                   warning: sondrix_decoder_open(): Unable to open file.; false
-a directory                    warning: sondrix_decoder_open(): Unable to open file.; false
-an empty file                  warning: sondrix_decoder_open(): Unsupported file format.; false
-text                           warning: sondrix_decoder_open(): Unsupported file format.; false
-random bytes                   warning: sondrix_decoder_open(): Unsupported file format.; false
+no such file                   warning: sondrix_decoder_open(): Unable to open file: No such file or directory.; false
+a directory                    warning: sondrix_decoder_open(): Unable to open file: Is a directory.; false
+an empty file                  warning: sondrix_decoder_open(): Unsupported file format: %s.; false
+text                           warning: sondrix_decoder_open(): Unsupported file format: %s.; false
+random bytes                   warning: sondrix_decoder_open(): Unsupported file format: %s.; false
 3 channels                     warning: sondrix_decoder_open(): Unsupported channel count.; false
 5 channels                     warning: sondrix_decoder_open(): Unsupported channel count.; false
 stereo                         Sondrix(Decoder)
@@ -179,8 +179,8 @@ info after close               TypeError: sondrix_decoder_info(): supplied resou
 == sondrix_buffer_load
 not a buffer                   TypeError: sondrix_buffer_load(): supplied resource is not a valid Sondrix(Buffer) resource
 an ended buffer                TypeError: sondrix_buffer_load(): supplied resource is not a valid Sondrix(Buffer) resource
-no such file                   warning: sondrix_buffer_load(): Unable to open file.; false
-text                           warning: sondrix_buffer_load(): Unsupported file format.; false
+no such file                   warning: sondrix_buffer_load(): Unable to open file: No such file or directory.; false
+text                           warning: sondrix_buffer_load(): Unsupported file format: %s.; false
 3 channels                     warning: sondrix_buffer_load(): Unsupported channel count.; false
 a source holds it              warning: sondrix_buffer_load(): Unable to load file.; false
 no context made it             warning: sondrix_buffer_load(): Unable to load file.; false
@@ -210,8 +210,8 @@ bits 32 for flac               warning: sondrix_encoder_open(): Invalid option.;
 bits 20                        warning: sondrix_encoder_open(): Invalid option.; false
 bits "16"                      warning: sondrix_encoder_open(): Invalid option.; false
 a comment of 5                 warning: sondrix_encoder_open(): Invalid option.; false
-a folder that is not there     warning: sondrix_encoder_open(): Unable to open file.; false
-a folder                       warning: sondrix_encoder_open(): Unable to open file.; false
+a folder that is not there     warning: sondrix_encoder_open(): Unable to open file: No such file or directory.; false
+a folder                       warning: sondrix_encoder_open(): Unable to open file: Is a directory.; false
 a read-only stream             warning: sondrix_encoder_open(): Unable to open file.; false
 every option                   Sondrix(Encoder)
 == sondrix_encoder_write and close

@@ -23,8 +23,8 @@ foreach (['wav', 'aiff'] as $type) {
 // keeps it in libsndfile's error state alone).
 foreach (['flac', 'caf', 'ogg', 'opus', 'mp3'] as $type) {
     $out = limited(4, "$dir/limited.$type");
-    echo "$type: ", str_contains($out, 'sondrix_encoder_write(): Unable to write file.') ? 'a write refused' : 'NO WRITE REFUSED', ', ',
-        str_contains($out, 'sondrix_encoder_close(): Unable to write file.') && str_ends_with(trim($out), 'bool(false)')
+    echo "$type: ", str_contains($out, 'sondrix_encoder_write(): Unable to write file') ? 'a write refused' : 'NO WRITE REFUSED', ', ',
+        str_contains($out, 'sondrix_encoder_close(): Unable to write file') && str_ends_with(trim($out), 'bool(false)')
         ? 'the close false' : 'THE CLOSE TRUE', "\n";
 }
 
@@ -33,16 +33,16 @@ remove_tree($dir);
 --EXPECT--
 -- wav
 
-Warning: sondrix_encoder_write(): Unable to write file.
+Warning: sondrix_encoder_write(): Unable to write file: File too large.
 
-Warning: sondrix_encoder_close(): Unable to write file.
+Warning: sondrix_encoder_close(): Unable to write file: File too large.
 bool(false)
 sox reads the frames accepted and no more than reached the disk, each one written
 -- aiff
 
-Warning: sondrix_encoder_write(): Unable to write file.
+Warning: sondrix_encoder_write(): Unable to write file: File too large.
 
-Warning: sondrix_encoder_close(): Unable to write file.
+Warning: sondrix_encoder_close(): Unable to write file: File too large.
 bool(false)
 sox reads the frames accepted and no more than reached the disk, each one written
 flac: a write refused, the close false

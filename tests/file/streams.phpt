@@ -147,11 +147,11 @@ inside: Sondrix(Decoder)
 
 Warning: sondrix_decoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line %d
 
-Warning: sondrix_decoder_open(): Unable to open file. in %s on line %d
+Warning: sondrix_decoder_open(): Unable to open file: Operation not permitted. in %s on line %d
 
 Warning: sondrix_encoder_open(): open_basedir restriction in effect. File(%s) is not within the allowed path(s): (%s) in %s on line %d
 
-Warning: sondrix_encoder_open(): Unable to open file. in %s on line %d
+Warning: sondrix_encoder_open(): Unable to open file: Operation not permitted. in %s on line %d
 bool(false)
 bool(false)
 

@@ -81,6 +81,7 @@ sondrix_slot_set($slot, int $property, mixed $value) required 3: bool
 sondrix_slot_get($slot, int $property) required 2: int|float|false
 sondrix_slot_destroy($slot) required 1: bool
 sondrix_decoder_open($file, bool $float = ?, array $options = ?) required 1
+sondrix_file_error() required 0: array
 sondrix_decoder_info($decoder) required 1: array
 sondrix_decoder_read($decoder, int $frames) required 2: string|false
 sondrix_decoder_seek($decoder, int $frame) required 2: bool

@@ -81,6 +81,7 @@ sondrix_slot_set
 sondrix_slot_get
 sondrix_slot_destroy
 sondrix_decoder_open
+sondrix_file_error
 sondrix_decoder_info
 sondrix_decoder_read
 sondrix_decoder_seek

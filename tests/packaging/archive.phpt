@@ -89,7 +89,7 @@ remove_tree($scratch);
 archive: sondrix-0.4.0.tgz
 phpize, configure, make: built
 installed: sondrix.so
-loads from the prefix: 0.4.0 73
+loads from the prefix: 0.4.0 74
 make test: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), rf64.phpt (4 GiB written, left out where slow tests are (run-tests -x)), threads.phpt (needs a thread-safe PHP: scripts/test --zts builds one)
 pecl run-tests: every other test passed, 0 failed, skipped archive.phpt (needs the repository: the archive is made from it), install.phpt (needs the repository: scripts/install is not in the PECL archive), oversize.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), package.phpt (needs the repository: composer.json is not in the PECL archive), render_largest.phpt (2 GiB at once, left out where slow tests are (run-tests -x)), rf64.phpt (4 GiB written, left out where slow tests are (run-tests -x)), threads.phpt (needs a thread-safe PHP: scripts/test --zts builds one)
 left in the archive: nothing

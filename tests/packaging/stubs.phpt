@@ -74,7 +74,7 @@ if (is_file("$root/scripts/ide-stub")) {
 --EXPECT--
 loads without the module: yes
 constants: 316 in the module, the same names and values in the stub
-functions: 73 in the module, the same signatures in the stub
+functions: 74 in the module, the same signatures in the stub
 sondrix_source_get: AL_POSITION is array{float, float, float}, returns a conditional type on the code
 AL_CONE_INNER_ANGLE: 4097, in degrees, 0 to 360
 no arginfo tags left: yes

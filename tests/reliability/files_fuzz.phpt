@@ -61,7 +61,8 @@ $documented = ['Unable to open file.', 'Unsupported file format.', 'Unsupported 
 $faults = [];
 $warned = [];
 set_error_handler(function ($no, $message) use (&$warned) {
-    $warned[] = preg_replace('/^\w+\(\): /', '', $message);
+    // The fixed text, without the cause that libsndfile's words may add after a colon.
+    $warned[] = preg_replace('/^([^:]+): .+\.$/', '$1.', preg_replace('/^\w+\(\): /', '', $message));
     return true;
 });
 $check = function (string $what, $result, bool $may_value) use (&$warned, &$faults, $documented) {
