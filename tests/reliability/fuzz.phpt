@@ -217,7 +217,9 @@ for ($seed = 1; $seed <= $seeds; $seed++) {
         $warnings = preg_replace(['/^\w+\(\): /', '/\[\d+\]/'], ['', '[i]'], $warnings);
         $ours = array_values(array_filter($warnings, fn($w) => !preg_match($engine, $w)));
         foreach ($ours as $w) {
-            isset($documented[$w]) || $fault("$f: undocumented warning '$w'");
+            // A file function's fixed text may carry its cause after a colon.
+            $fixed = preg_replace('/^([^:]+): .+\.$/', '$1.', $w);
+            isset($documented[$w]) || isset($documented[$fixed]) || $fault("$f: undocumented warning '$w'");
         }
         if ($exception !== null) {
             $outcomes[$exception instanceof FuzzThrow ? 'handler threw' : 'thrown']++;
