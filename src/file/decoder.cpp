@@ -279,7 +279,7 @@ Outcome sondrix::open_decoder(zval *file, uint32_t arg, bool floats, const ReadO
     if (!decoder.file) {
         bool directory = decoder.stream.directory();
         refusal = directory ? "Unable to open file." : "Unsupported file format.";
-        cause = directory ? Cause{EISDIR} : Cause{0, sf_strerror(nullptr)};
+        cause = directory ? Cause{EISDIR} : Cause{0, sf_error(nullptr) ? sf_strerror(nullptr) : nullptr};
     }
     // Mixed to the channels the file has is no mixing.
     decoder.mix = decoder.file && options.mix && options.mix != decoder.info.channels && decoder.info.channels <= 8
