@@ -24,8 +24,12 @@ sondrix_context_current($context);
 $buffer = sondrix_buffer_create();
 sondrix_buffer_data($buffer, AL_FORMAT_MONO16, str_repeat("\0\1", 100), 8000);
 
+// PHP 8.4 takes a character device as seekable, and libsndfile then finds no format in it
+// at once; before, it is copied as a pipe is.
 echo "/dev/zero as a path: ";
-var_dump(sondrix_decoder_open('/dev/zero'));
+$zero = @sondrix_decoder_open('/dev/zero');
+echo $zero === false && in_array(error_get_last()['message'], ['sondrix_decoder_open(): File too long.',
+    'sondrix_decoder_open(): Unsupported file format: Format not recognised.'], true) ? 'refused' : 'NOT refused', "\n";
 echo "a pipe as a stream: ";
 $pipe = popen('exec cat /dev/zero 2>/dev/null', 'r');
 var_dump(sondrix_decoder_open($pipe));
@@ -44,14 +48,12 @@ echo 'left in the temporary folder: ', json_encode(array_values(array_diff(scand
 remove_tree($dir);
 ?>
 --EXPECT--
-/dev/zero as a path: 
-Warning: sondrix_decoder_open(): File too long. in endless.php on line 17
-bool(false)
+/dev/zero as a path: refused
 a pipe as a stream: 
-Warning: sondrix_decoder_open(): File too long. in endless.php on line 20
+Warning: sondrix_decoder_open(): File too long. in endless.php on line 24
 bool(false)
 a wrapper that never ends, loaded: 
-Warning: sondrix_buffer_load(): File too long. in endless.php on line 23
+Warning: sondrix_buffer_load(): File too long. in endless.php on line 27
 bool(false)
 the buffer keeps its samples: 200
 exit 0

@@ -111,7 +111,8 @@ foreach (['decoder open', 'decoder read', 'decoder seek', 'buffer load', 'encode
     $growth = end($rss) - $rss[intdiv(count($rss), 10)];
     $growth = $checked ? $growth : 0;
     printf("%-13s %s; RSS after the first tenth %s%s\n", $plan,
-        $said === ["Fatal error: Cannot declare class Twice, because the name is already in use in $dir/request.php(14) : eval()'d code on line 1" => $requests]
+        // Its words differ between PHP versions ("Cannot redeclare class" from 8.4).
+        count($said) === 1 && reset($said) === $requests && preg_match('/^Fatal error: Cannot (re)?declare class Twice/', key($said))
             ? 'the fatal error alone, each request' : json_encode($said),
         $growth < 1024 ? 'steady' : "grew $growth KiB", trim($err) === '' ? '' : "; stderr: $err");
 }
