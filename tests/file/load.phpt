@@ -95,5 +95,5 @@ Warning: sondrix_buffer_load(): Invalid data length. in %s on line %d
 bool(false)
              the buffer:  48000 Hz 16 bits 1 ch   28800 bytes
 
-Warning: sondrix_decoder_read(): Unable to read file%A. in %s on line %d
+Warning: sondrix_decoder_read(): Unable to read file: %s. in %s on line %d
 the cut file decodes to 4096 of 14400 frames
