@@ -169,20 +169,28 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
     size_t frame_bytes = decoder->frame_bytes;
     frames = std::min<zend_long>(frames, (ZSTR_MAX_LEN - 1) / frame_bytes);
     zend_string *out = zend_string_alloc(static_cast<size_t>(frames) * frame_bytes, 0);  // bounded above
-    bool damage = false;
+    // All that the warning needs is taken inside: a wrapper's code may end the decoder
+    // during the read, and its record is gone once the read returns.
+    bool damage = false, over = false;
+    char why[128] = "";  // libsndfile's words on the damage
     sf_count_t got = while_in_use<Decoder, free_decoder>(decoder, [&] {
         sf_count_t n = decode(*decoder, ZSTR_VAL(out), frames);
         decoder->at += std::max<sf_count_t>(n, 0);
+        if (past_limit(*decoder, decoder->at)) {  // the frames up to the limit are returned
+            decoder->over = over = true;
+            return n - (decoder->at - decoder->limit);
+        }
         damage = n < frames && !decoder->damaged && hit_damage(*decoder);
         decoder->damaged = decoder->damaged || damage;
+        if (damage && sf_error(decoder->file)) {
+            snprintf(why, sizeof why, "%s", sf_strerror(decoder->file));
+        }
         return n;
     });
-    if (past_limit(*decoder, decoder->at)) {  // the frames up to the limit are returned
-        got -= decoder->at - decoder->limit;
-        decoder->over = true;
+    if (over) {
         warn("File too long.");
     } else if (damage) {  // the frames before it are returned all the same
-        warn_because("Unable to read file.", {0, sf_error(decoder->file) ? sf_strerror(decoder->file) : nullptr});
+        warn_because("Unable to read file.", {0, why});
     }
     if (got <= 0) {
         zend_string_efree(out);
