@@ -63,6 +63,14 @@ foreach ($runs as $what => [$command, $env]) {
         }
     }
     sort($skips);
+    // A test with no result line of its own: which, and what the run said of it.
+    $reported = array_column($results, 2);
+    foreach (glob("$src/tests/*/*.phpt") as $test) {
+        $name = substr($test, strlen("$src/"));
+        if (!in_array($name, $reported, true)) {
+            echo "$what: no result for $name: ", json_encode(preg_grep('/' . preg_quote(basename($test), '/') . '/', explode("\n", $out))), "\n";
+        }
+    }
     $failed = count($results) - ($counts['PASS'] ?? 0) - ($counts['SKIP'] ?? 0);
     printf("%s: %s, %d failed, skipped %s\n", $what, count($results) === count(glob("$src/tests/*/*.phpt")) && $failed === 0
            ? 'every other test passed' : ($counts['PASS'] ?? 0) . ' passed of ' . count(glob("$src/tests/*/*.phpt")), $failed,
