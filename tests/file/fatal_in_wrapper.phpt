@@ -100,7 +100,9 @@ if (getenv('ASAN_OPTIONS') !== false) {
 foreach (['decoder open', 'decoder read', 'decoder seek', 'buffer load', 'encoder open', 'encoder write',
           'encoder close'] as $plan) {
     @unlink("$dir/rss");
+    // From PHP 8.5 a fatal error prints its stack too; the error's own line is what counts.
     $process = proc_open([php_cgi(), '-n', '-d', 'opcache.enable=0', '-d', "extension=$module", '-d', 'html_errors=0',
+                          '-d', 'fatal_error_backtraces=0',
                           '-q', '-T', (string) $requests, "$dir/request.php"], [1 => ['pipe', 'w'], 2 => ['pipe', 'w']],
                          $pipes, $dir, child_env($env + ['PLAN' => $plan]));
     $out = stream_get_contents($pipes[1]);

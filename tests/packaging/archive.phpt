@@ -57,6 +57,9 @@ foreach ($runs as $what => [$command, $env]) {
     foreach ($results as $r) {
         if ($r[1] === 'SKIP') {
             $reason = trim(($r[3] ?? '') ?: ($r[4] ?? ''));
+            if (str_starts_with($reason, 'platform: ')) {
+                continue;  // what the platform itself prevents, as the suite's own run counts it
+            }
             $skips[] = basename($r[2]) . ' (' . (substr_count($reason, ')') > substr_count($reason, '(') ? substr($reason, 0, -1) : $reason) . ')';
         } elseif ($r[1] !== 'PASS') {
             echo "$what: $r[1] $r[2]\n", @file_get_contents($src . '/' . substr($r[2], 0, -5) . '.diff');

@@ -3,7 +3,7 @@ Capture from a PulseAudio server of the test's own: a sink's monitor, fed by an 
 --SKIPIF--
 <?php
 require_once __DIR__ . '/soundserver.inc';
-if ($missing = pulse_missing()) die("skip $missing");
+if ($missing = pulse_missing() ?? pulse_unreachable()) die("skip $missing");
 if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip plays in real time, which a client under valgrind cannot keep up with');
 ?>
 --FILE--

@@ -3,7 +3,7 @@ System events through a PulseAudio server of the test's own: a sink added, made 
 --SKIPIF--
 <?php
 require_once __DIR__ . '/soundserver.inc';
-if ($missing = pulse_missing()) die("skip $missing");
+if ($missing = pulse_missing() ?? pulse_unreachable()) die("skip $missing");
 ?>
 --FILE--
 <?php
