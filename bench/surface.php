@@ -191,7 +191,11 @@ if (!isset($options['run'])) {
     printf("\ninstructions an iteration (callgrind, all threads); C counted inside its own loop; X = (module - C - loop) / (bare - loop);\n"
         . "own = (module - library - loop) / (bare - loop), library: the module's calls into the libraries, read off its own run;\n"
         . "goal 1.25, 1.5 for calls that read or build arrays; PHP %s, %s\n", PHP_VERSION, $rows['library']);
-    array_map('unlink', glob("$dir/{,.}*[!.]*", GLOB_BRACE) ?: []);
+    // Whatever the sound system wrote there too (a PulseAudio client's .config/pulse).
+    foreach (new RecursiveIteratorIterator(new RecursiveDirectoryIterator($dir, FilesystemIterator::SKIP_DOTS),
+                                           RecursiveIteratorIterator::CHILD_FIRST) as $file) {
+        $file->isDir() && !$file->isLink() ? rmdir($file->getPathname()) : unlink($file->getPathname());
+    }
     @rmdir($dir);
     exit(0);
 }
