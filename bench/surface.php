@@ -135,7 +135,10 @@ if (!isset($options['run'])) {
     $e = sondrix_encoder_open("$dir/in.wav", 'wav', 44100, 2);
     sondrix_encoder_write($e, str_repeat("\0\1", 2 * 64));
     sondrix_encoder_close($e);
-    $env = ['HOME' => $dir, 'ALSOFT_CONF' => "$dir/alsoft.conf", 'PATH' => getenv('PATH')];
+    // The sound system's runtime folder in $dir too: a PulseAudio client without one
+    // leaves /tmp/pulse-* behind.
+    @mkdir("$dir/run", 0700);
+    $env = ['HOME' => $dir, 'XDG_RUNTIME_DIR' => "$dir/run", 'ALSOFT_CONF' => "$dir/alsoft.conf", 'PATH' => getenv('PATH')];
     $php = [PHP_BINARY, ...array_filter(explode(' ', (string) getenv('SONDRIX_PHP_ARGS')))];
     $child = ['valgrind', '--tool=callgrind', '--dump-before=zif_bare_mark', '--compress-strings=no', '--separate-threads=yes',
               "--callgrind-out-file=$dir/cg",
