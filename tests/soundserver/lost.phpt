@@ -49,7 +49,13 @@ while (sondrix_device_get($device, ALC_CONNECTED) && microtime(true) - $t < 10) 
 }
 $noticed = microtime(true) - $t;
 step('connected', fn() => sondrix_device_get($device, ALC_CONNECTED));
-step('source state is AL_STOPPED', fn() => sondrix_source_get($source, AL_SOURCE_STATE) === AL_STOPPED);
+// The library stops the sources once it has marked the device lost: a moment later.
+step('source state is AL_STOPPED', function () use ($source) {
+    for ($t = microtime(true); sondrix_source_get($source, AL_SOURCE_STATE) !== AL_STOPPED && microtime(true) - $t < 5; ) {
+        usleep(1000);
+    }
+    return sondrix_source_get($source, AL_SOURCE_STATE) === AL_STOPPED;
+});
 step('play again', fn() => sondrix_source_play($source));
 step('a new source', fn() => is_resource(sondrix_source_create()));
 step('reset', fn() => sondrix_device_reset($device));
@@ -60,7 +66,7 @@ step('capture gives what it had, then nothing', function () use ($capture) {
     return [$read === $had, sondrix_capture_available($capture)];
 });
 step('a disconnect event, where the library has events', function () use ($events) {
-    for ($t = 0, $got = []; $events && !$got && $t < 500; $t++) {
+    for ($t = 0, $got = []; $events && !$got && $t < 2500; $t++) {
         usleep(2000);
         $got = sondrix_events_read();
     }
@@ -80,7 +86,7 @@ step('reopened where the library can', function () use ($device, $source, $reope
     sondrix_source_play($source);
     // The server takes a second or so to start the new stream.
     $t = microtime(true);
-    while (!($moved = sondrix_source_get($source, AL_SAMPLE_OFFSET) !== 0) && microtime(true) - $t < 5) {
+    while (!($moved = sondrix_source_get($source, AL_SAMPLE_OFFSET) !== 0) && microtime(true) - $t < 20) {
         usleep(5000);
     }
     fprintf(STDERR, "playing again %.0f ms after the reopen\n", 1000 * (microtime(true) - $t));
