@@ -5,7 +5,8 @@
  *
  *   php binaural.php [--turns N] IN OUT
  *
- * IN: a mono sound in any file libsndfile reads (WAV, FLAC, Ogg, MP3, …). OUT: stereo at
+ * IN: a sound in any file libsndfile reads (WAV, FLAC, Ogg, MP3, …), of any layout: it is
+ * mixed to mono, for the library places only a mono sound in space. OUT: stereo at
  * 44100 Hz (48000 Hz for a 48 kHz input or an Opus file), the rates of the library's
  * built-in HRTF, of the type its name says (.wav and .flac in float, .mp3, .ogg, .opus, …).
  */
@@ -14,7 +15,7 @@ require_once __DIR__ . '/output.php';
 $usage = 'php binaural.php [--turns N] IN OUT';
 [$options, $rest] = example_options($usage, ['turns'], ['turns'], 2, 2, [
     '--turns N' => 'how many times the sound goes round your head (default 1)',
-    'IN' => 'a mono sound file, of any type libsndfile reads',
+    'IN' => 'a sound file of any type libsndfile reads, mixed to mono',
     'OUT' => 'the binaural file to write; its name says the type (.wav, .flac, .aiff, .caf, .ogg, .opus, .mp3)',
 ]);
 [$input, $output] = $rest + [null, null];
@@ -22,7 +23,7 @@ $turns = (float) ($options['turns'] ?? 1);
 if ($input === null || $output === null) {
     example_exit("usage: $usage", 2);
 }
-$sound = example_sound($input, true);
+$sound = example_sound($input);
 $type = example_file_type($output);
 $rate = $sound['frequency'] === 48000 || $type === 'opus' ? 48000 : 44100;
 $encoder = @sondrix_encoder_open($output, $type, $rate, 2, ALC_FLOAT_SOFT);
@@ -36,7 +37,7 @@ sondrix_context_current($context);
 if (sondrix_device_get($device, ALC_HRTF_STATUS_SOFT) !== ALC_HRTF_ENABLED_SOFT) {
     example_exit("binaural: the audio library gives no HRTF here", 1);
 }
-$buffer = example_buffer($sound);
+$buffer = example_buffer($sound, true);
 $source = sondrix_source_create();
 sondrix_source_set($source, AL_BUFFER, $buffer);
 sondrix_source_play($source);

@@ -31,9 +31,6 @@ if (!($seconds > 0 && $seconds <= 3600)) {
 // phrase made here.
 if ($input !== null) {
     $sound = example_sound($input);
-    if ($sound['channels'] !== 1) {
-        echo "Note: $input is not mono; the library places only mono sounds in space.\n";
-    }
 } else {
     $rate = 44100;
     $pcm = '';
@@ -47,7 +44,7 @@ if ($input !== null) {
 }
 $out = example_output('orbit.wav', $options['out'] ?? null);
 if ($input !== null) {
-    $buffer = example_buffer($sound);
+    $buffer = example_buffer($sound, true);   // any layout, mixed to mono to be placed
 } else {
     $buffer = sondrix_buffer_create();
     sondrix_buffer_data($buffer, AL_FORMAT_MONO16, $pcm, $rate);

@@ -237,11 +237,11 @@ function example_warning(): string
 }
 
 /**
- * What a sound file holds, or the example's end with one line that says why it cannot
- * play: libsndfile reads no sound there, or a layout the library does not take.
+ * What a sound file holds, or the example's end with one line that says why libsndfile
+ * reads no sound there.
  * @return array{path: string, frequency: int, channels: int, frames: int, format: int, seconds: float}
  */
-function example_sound(string $path, bool $mono = false): array
+function example_sound(string $path): array
 {
     $decoder = @sondrix_decoder_open($path);
     if ($decoder === false) {
@@ -249,17 +249,18 @@ function example_sound(string $path, bool $mono = false): array
     }
     $info = sondrix_decoder_info($decoder);
     sondrix_decoder_close($decoder);
-    if ($mono && $info['channels'] !== 1) {
-        example_exit("$path: {$info['channels']} channels; only a mono sound can be placed around the listener", 1);
-    }
     return ['path' => $path, 'seconds' => max(0, $info['frames']) / $info['frequency']] + $info;
 }
 
-/** A buffer holding the whole sound, in the current context, or the example's end. */
-function example_buffer(array $sound)
+/**
+ * A buffer holding the whole sound, in the current context, or the example's end. A sound
+ * to $place in space is mixed to mono on the way in, whatever its layout: the library
+ * plays a stereo or surround buffer as it is, unplaced.
+ */
+function example_buffer(array $sound, bool $place = false)
 {
     $buffer = sondrix_buffer_create();
-    if (!@sondrix_buffer_load($buffer, $sound['path'])) {
+    if (!@sondrix_buffer_load($buffer, $sound['path'], false, $place ? ['mix' => 1] : [])) {
         example_exit("{$sound['path']}: " . example_warning(), 1);
     }
     return $buffer;

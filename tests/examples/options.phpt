@@ -82,7 +82,7 @@ room.php takes no --out             exit 2, usage: php room.php [OUT]
 a 96 kHz WAV                        exit 0, wrote x.wav
 a 24-bit WAV                        exit 0, wrote x.wav
 a 96 kHz WAV to stream              exit 1, 96k.wav: 96000 Hz; streamed buffers take 8000 to 48000 Hz
-a stereo WAV to place               exit 1, stereo.wav: 2 channels; only a mono sound can be placed around the listener
+a stereo WAV to place               exit 0, wrote x.wav
 a file that is no sound             exit 1, notes.txt: Unsupported file format: %s.
 a cut FLAC to stream                exit 1, cut.flac: Unable to read file: %s. It is cut short or damaged.
 an output of no known type          exit 2, x.xyz: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3

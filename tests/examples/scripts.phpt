@@ -60,7 +60,13 @@ foreach (array_chunk(unpack('g*', $wav['data']), 2) as [$a, $b]) {
 printf("binaural: %d Hz, %d ch, %d bit float: %s, %.2f s, both ears: %s\n", $wav['frequency'], $wav['channels'], $wav['bits'],
     $wav['float'] ? 'yes' : 'no', strlen($wav['data']) / 8 / $wav['frequency'], $l > 0 && $r > 0 ? 'yes' : 'no');
 echo str_replace($dir, 'DIR', run('binaural.php', $input));
-echo str_replace($dir, 'DIR', run('binaural.php', "$dir/play.wav", "$dir/x.wav"));
+// A stereo input is mixed to mono and placed: right louder in the first half of the turn, left in the second.
+echo str_replace($dir, 'DIR', run('binaural.php', "$dir/play.wav", "$dir/placed.wav"));
+$frames = array_chunk(unpack('g*', sound_load("$dir/placed.wav")['data']), 2);
+foreach (array_chunk($frames, intdiv(count($frames) + 1, 2)) as $k => $half) {
+    [$l, $r] = [array_sum(array_map(fn($f) => $f[0] ** 2, $half)), array_sum(array_map(fn($f) => $f[1] ** 2, $half))];
+    printf("placed stereo, %s half: %s louder\n", $k ? 'second' : 'first', $r > 2 * $l ? 'right' : ($l > 2 * $r ? 'left' : 'NEITHER'));
+}
 
 // Streaming: a 3 s file through four 0.1 s buffers; the render is as long as the file.
 $long = "$dir/long.wav";
@@ -107,8 +113,10 @@ DIR/binaural.wav: 0.30 s binaural at 44100 Hz with HRTF "%s", 1 turn, rendered i
 binaural: 44100 Hz, 2 ch, 32 bit float: yes, 0.30 s, both ears: yes
 exit 2
 usage: php binaural.php [--turns N] IN OUT
-exit 1
-DIR/play.wav: 2 channels; only a mono sound can be placed around the listener
+exit 0
+DIR/placed.wav: 0.30 s binaural at 44100 Hz with HRTF "%s", 1 turn, rendered in %f s (%s times real time)
+placed stereo, first half: right louder
+placed stereo, second half: left louder
 exit 0
 Streaming DIR/long.wav: 3.00 s, Signed 16 bit PCM, 44100 Hz, 2 channels, through 4 buffers of 0.1 s
 Played to the end; memory at its peak N KiB for a file of 516 KiB
