@@ -5,6 +5,7 @@
 #include "src/file/file_error.h"
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 using namespace sondrix;
@@ -137,6 +138,10 @@ ZEND_FUNCTION(sondrix_buffer_load)
     bool too_long = false;
     bool decoded = decode_guarded(decoder, samples, too_long);
     bool over = past_limit(decoder, samples.frames);
+    char why[128] = "";  // libsndfile's words on damage, before the handle goes
+    if (!decoded && decoder.file && sf_error(decoder.file)) {
+        snprintf(why, sizeof why, "%s", sf_strerror(decoder.file));
+    }
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it
     if (!buffer) {
@@ -148,7 +153,11 @@ ZEND_FUNCTION(sondrix_buffer_load)
     samples.release();
     if (!loaded) {
         if (outcome == Outcome::ok) {
-            warn(over ? "File too long." : too_long ? "Invalid data length." : "Unable to load file.");
+            if (over || too_long) {
+                warn(over ? "File too long." : "Invalid data length.");
+            } else {
+                warn_because("Unable to load file.", {0, why});
+            }
         }
         SONDRIX_RETURN_FAILED(outcome == Outcome::ok ? Outcome::warned : outcome);
     }

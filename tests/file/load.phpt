@@ -87,7 +87,7 @@ ogg stereo                true:  44100 Hz 16 bits 2 ch   44100 bytes
 rendered: the same as the decoded samples
 a short one:  48000 Hz 16 bits 2 ch    4000 bytes, the same as sox decodes
 cut.flac     
-Warning: sondrix_buffer_load(): Unable to load file. in %s on line %d
+Warning: sondrix_buffer_load(): Unable to load file: %s. in %s on line %d
 bool(false)
              the buffer:  48000 Hz 16 bits 1 ch   28800 bytes
 claims.flac  
