@@ -1,12 +1,17 @@
 <?php
 /**
  * A page that renders a sound moving round the listener, on the server, per request:
- *   php -d extension=sondrix.so -S 127.0.0.1:8000 -t examples/web
+ *   php -c examples/web/.user.ini -d extension=sondrix.so -S 127.0.0.1:8000 -t examples/web
  * then open http://127.0.0.1:8000/. Under php-fpm, serve this folder like any other.
  * The visitor picks a path, HRTF on or off, a room and a file type (WAV, Opus, MP3); the
  * page plays the file that audio.php renders, offers it for download, draws the path seen
  * from above and the loudness of each ear over time. A bad value comes back as the page
  * with the reason above the form, which keeps what was typed (and a 400).
+ * The visitor may instead upload a sound of their own (any type libsndfile reads, any
+ * layout, within the size and length the page states): the page sends it to audio.php,
+ * which mixes it to mono and moves it along the chosen path for as long as it lasts; the
+ * answer plays in the page, or its refusal shows above the form, which keeps its choices.
+ * PHP's upload limits come from .user.ini, which php-fpm reads and php -S is given.
  */
 require __DIR__ . '/scene.php';
 
@@ -109,8 +114,10 @@ body { font: 16px sans-serif; max-width: 42em; margin: 1em auto; padding: 0 1em;
 label { display: block; margin: .5em 0; }
 svg { display: block; width: 100%; height: auto; font-size: 14px; }
 #path { max-width: 16em; }
-audio { width: 100%; }
+audio { width: 100%; margin-top: 1em; }
 .error { color: #a00; font-weight: bold; }
+.own { margin-top: 1.5em; }
+small { display: block; color: #555; margin: .3em 0 .6em; }
 #progress { display: none; }
 form.busy + #progress { display: block; }
 </style>
@@ -118,22 +125,62 @@ form.busy + #progress { display: block; }
 <body>
 <h1>A sound that moves round you</h1>
 <p>Rendered on the server for each request, through a loopback device; use headphones.</p>
-<?php if ($error !== null): ?>
-<p id="error" class="error" role="alert"><?= $h($error) ?></p>
-<?php endif; ?>
+<p id="error" class="error" role="alert"<?= $error === null ? ' hidden' : '' ?>><?= $h($error ?? '') ?></p>
 <form method="get" action="">
   <label>Path <select name="path"><?= $options(SCENE_PATHS, (string) $form['path']) ?></select></label>
   <label>HRTF (binaural) <select name="hrtf"><?= $options(['1' => 'on', '0' => 'off'], (string) (int) $form['hrtf']) ?></select></label>
   <label>Room <select name="room"><?= $options(SCENE_ROOMS, (string) $form['room']) ?></select></label>
   <label>File <select name="format"><?= $options(array_map(fn($f) => $f['label'], SCENE_FORMATS), (string) $form['format']) ?></select></label>
   <label>Seconds <input type="text" inputmode="decimal" name="seconds" size="5" value="<?= $h($form['seconds']) ?>"> (1 to <?= SCENE_MAX_SECONDS ?>)</label>
-  <button type="submit">Render</button>
+  <button type="submit" id="render">Render</button>
+  <label class="own">Or your own sound <input type="file" name="sound" accept="audio/*,.wav,.flac,.ogg,.opus,.mp3,.aiff,.caf"></label>
+  <small>Any sound file, stereo or surround mixed to mono, up to <?= $h(implode(' and ', upload_limits_text())) ?>; it moves for as long as it lasts.</small>
+  <button type="submit" id="upload" formaction="audio.php" formmethod="post" formenctype="multipart/form-data">Render my sound</button>
 </form>
 <p id="progress" role="status">Rendering on the server… <progress></progress></p>
+<div id="mine" hidden>
+  <audio id="mine-audio" controls preload="auto"></audio>
+  <p><a id="mine-download" href="">Download your sound, moving</a></p>
+</div>
 <script>
-document.querySelector('form').addEventListener('submit', e => {
-  e.target.classList.add('busy');
-  e.target.querySelector('button').disabled = true;
+const form = document.querySelector('form');
+const error = document.getElementById('error');
+const busy = on => {
+  form.classList.toggle('busy', on);
+  form.querySelectorAll('button').forEach(b => b.disabled = on);
+};
+addEventListener('pageshow', () => { busy(false); form.elements.sound.disabled = false; });
+form.addEventListener('submit', async e => {
+  busy(true);
+  if (e.submitter?.id !== 'upload') {
+    form.elements.sound.disabled = true;   // a generated sound: its address says it all
+    return;
+  }
+  // The upload goes to audio.php from here, so that a refusal shows above the form as it is.
+  e.preventDefault();
+  const mine = document.getElementById('mine');
+  try {
+    const answer = await fetch('audio.php', {method: 'POST', body: new FormData(form)});
+    if (!answer.ok) {
+      const line = (await answer.text()).trim();
+      throw new Error(answer.headers.get('content-type')?.startsWith('text/plain') && line ? line : `the server answered ${answer.status}`);
+    }
+    const url = URL.createObjectURL(await answer.blob());
+    URL.revokeObjectURL(mine.dataset.url || '');
+    mine.dataset.url = url;
+    document.getElementById('mine-audio').src = url;
+    const link = document.getElementById('mine-download');
+    link.href = url;
+    link.download = `sondrix-${form.elements.path.value}.${form.elements.format.value}`;
+    mine.hidden = false;
+    error.hidden = true;
+  } catch (failure) {
+    error.textContent = failure.message;
+    error.hidden = false;
+    mine.hidden = true;
+  } finally {
+    busy(false);
+  }
 });
 </script>
 <?php if ($loudness !== null): ?>
