@@ -122,11 +122,10 @@ void set_up(Encoder *encoder, const FileType &type, const Options &options)
     if (options.comment) {
         sf_set_string(file, SF_STR_COMMENT, ZSTR_VAL(options.comment));
     }
-    // Where the file is written in place, its header follows every write: a process that
-    // is killed still leaves a file that says how long it is.
-    if (type.seeks && writes_in_place(encoder->stream)) {
-        sf_command(file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
-    }
+    // Where the file is written in place, its header follows the writes a second behind at
+    // most: a process that is killed still leaves a whole file, all but its last second told.
+    encoder->header_behind = 0;
+    encoder->header_every = type.seeks && writes_in_place(encoder->stream) ? encoder->frequency : 0;
 }
 
 // The header finalised and the stream flushed and let go: false if any write failed.
@@ -233,6 +232,12 @@ void sondrix::end_encoder(Encoder *encoder)
     finish(encoder);
     efree(encoder);
     raise_held_fatal();  // from the wrapper's code as the file was finished
+}
+
+void sondrix::true_header(Encoder *encoder)
+{
+    sf_command(encoder->file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    encoder->header_behind = 0;
 }
 
 sf_count_t sondrix::put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames)

@@ -26,6 +26,9 @@ struct Encoder {
     uint32_t frame_bytes;
     bool as_given;   // 16-bit frames given to libsndfile as they are (not MP3's: as floats)
     bool error_kept; // a refused write shows only in sf_error() (MP3)
+    // A header written in place is made true again once this many frames (a second's) have
+    // gone out since it last was, 0 for none: after every write it cost 15 ms a minute.
+    sf_count_t header_every, header_behind;
     InUse in_use;    // while libsndfile writes, a stream wrapper's code may end the handle
 };
 
@@ -33,6 +36,8 @@ using EncoderHandle = Handle<Encoder, le_encoder, encoder_type_name>;
 
 // The end of an encoder no write is under way on: its file finished, its record freed.
 void end_encoder(Encoder *encoder);
+// The header rewritten to tell every frame written so far.
+void true_header(Encoder *encoder);
 // Frames libsndfile takes other than as they come: floats, and MP3's 16-bit ones.
 sf_count_t put_other_frames(Encoder *encoder, const void *pcm, sf_count_t frames);
 
@@ -52,6 +57,8 @@ inline bool write_frames(Encoder *encoder, const void *pcm, sf_count_t frames)
         if (UNEXPECTED(put != frames)) {
             note_write_error(errno, encoder->stream.err);
             encoder->stream.failed = true;
+        } else if (encoder->header_every && (encoder->header_behind += put) >= encoder->header_every) {
+            true_header(encoder);
         }
         return !encoder->stream.failed;
     });

@@ -1,5 +1,5 @@
 --TEST--
-Encoders finished however the request ends: dropped, exit(), an exception, a fatal error, memory_limit, a stream wrapper's exit, output that cannot seek; a killed process's WAV tells the frames written
+Encoders finished however the request ends: dropped, exit(), an exception, a fatal error, memory_limit, a stream wrapper's exit, output that cannot seek; a killed process's WAV, AIFF or CAF tells all it wrote but the last second at most
 --SKIPIF--
 <?php if (!trim((string) shell_exec('command -v sox'))) die('skip sox not installed'); ?>
 --FILE--
@@ -73,15 +73,30 @@ $out = stream_get_contents($pipes[1]) . stream_get_contents($pipes[2]);
 echo 'a wrapper that exits: status ', proc_close($process), ', ', trim($out) === '' ? 'no output' : $out, ', ',
     sox_info("$dir/quits.wav")['frames'], " frames in a whole file\n";
 
-// Killed while it writes: no shutdown runs, yet the header tells the frames written so far.
-$process = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-r',
-                      $prelude . 'echo "written\n"; sleep(30);', "$dir/killed.wav", 'wav'],
-                     [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes);
-fgets($pipes[1]);
-proc_terminate($process, 9);
-proc_close($process);
-$info = sox_info("$dir/killed.wav");
-echo 'killed: ', $info['frames'], ' frames, ', sox_raw("$dir/killed.wav") === str_repeat(pack('s2', 0, 0), 1000) . str_repeat(pack('s2', 1000, -1000), 1000) . str_repeat(pack('s2', 2000, -2000), 1000) ? 'each one' : 'OTHER FRAMES', "\n";
+// Killed while it writes, 2.5 s in pieces of 0.1 s: no shutdown runs, yet the header tells
+// all but the last second at most, and what it tells is what was written.
+$killed = <<<'PHP'
+$e = sondrix_encoder_open($argv[1], $argv[2], 8000, 2, ALC_SHORT_SOFT);
+for ($i = 0; $i < 25; $i++) {
+    sondrix_encoder_write($e, str_repeat(pack('s2', 100 * $i, -100 * $i), 800));
+}
+echo "written\n";
+sleep(30);
+PHP;
+foreach (['wav', 'aiff', 'caf'] as $type) {
+    $process = proc_open([PHP_BINARY, '-n', '-d', "extension=$module", '-r', $killed, "$dir/killed.$type", $type],
+                         [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes);
+    fgets($pipes[1]);
+    proc_terminate($process, 9);
+    proc_close($process);
+    $told = sox_info("$dir/killed.$type")['frames'];
+    $written = '';
+    for ($i = 0; $i < intdiv($told, 800); $i++) {
+        $written .= str_repeat(pack('s2', 100 * $i, -100 * $i), 800);
+    }
+    printf("killed, %-4s: the header tells %s, %s\n", $type, $told > 0 && 20000 - $told < 8000 ? 'all but the last second at most' : "$told FRAMES",
+           sox_raw("$dir/killed.$type") === $written ? 'the frames written' : 'OTHER FRAMES');
+}
 remove_tree($dir);
 ?>
 --EXPECT--
@@ -115,5 +130,7 @@ caf  memory_limit                ended as it should: 3000 frames, the header say
 caf  inside a shutdown function  ended as it should: 3500 frames, the header says so
 php://output wav at exit(): 3000 frames
 php://output flac at exit(): 3000 frames
-a wrapper that exits: status 4, no output, 1000 frames in a whole file
-killed: 3000 frames, each one
+a wrapper that exits: status 4, no output, 2000 frames in a whole file
+killed, wav : the header tells all but the last second at most, the frames written
+killed, aiff: the header tells all but the last second at most, the frames written
+killed, caf : the header tells all but the last second at most, the frames written
