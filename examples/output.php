@@ -221,13 +221,17 @@ function example_options(string $usage, array $names, array $numeric = [], int $
 /** The encoder's type for a file name's extension, or the example's end with one line. */
 function example_file_type(string $path): string
 {
+    return example_type_of($path) ?? example_exit("$path: " . EXAMPLE_TYPES_TEXT, 2);
+}
+
+const EXAMPLE_TYPES_TEXT = 'the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3';
+
+/** The encoder's type that a file's name says, or null. */
+function example_type_of(string $path): ?string
+{
     $types = ['wav' => 'wav', 'flac' => 'flac', 'aiff' => 'aiff', 'aif' => 'aiff', 'caf' => 'caf', 'ogg' => 'ogg',
               'oga' => 'ogg', 'opus' => 'opus', 'mp3' => 'mp3'];
-    $type = $types[strtolower(pathinfo($path, PATHINFO_EXTENSION))] ?? null;
-    if ($type === null) {
-        example_exit("$path: the name must end in .wav, .flac, .aiff, .caf, .ogg, .opus or .mp3", 2);
-    }
-    return $type;
+    return $types[strtolower(pathinfo($path, PATHINFO_EXTENSION))] ?? null;
 }
 
 /** The module's last warning, without the function's name: the reason of a refusal. */
