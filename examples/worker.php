@@ -70,6 +70,7 @@ while (true) {
         if ($error === null || !isset(WORKER_RETRY_ERRNOS[$errno]) || $try >= $retries) {
             break;
         }
+        fprintf(STDERR, "%s: job %s: %s Trying again in %d s.\n", $options['queue'], $job['id'], $error, $try + 1);
         sleep($try + 1);
         $error = null;
     }

@@ -1,5 +1,5 @@
 --TEST--
-examples/worker.php and enqueue.php on a RabbitMQ server of the test's own: 200 short jobs over 4 workers, each output in place, of its input's length, moving from ear to ear, the same bytes whichever worker made it; a worker killed in the middle of a long job leaves no partial file under the final name and the job is finished by another; a damaged input and a bad job are dead-lettered with the reason; enqueue.php refuses a line that is not a job
+examples/worker.php and enqueue.php on a RabbitMQ server of the test's own: 200 short jobs over 4 workers, each output in place, of its input's length, moving from ear to ear, the same bytes whichever worker made it; a worker killed in the middle of a long job leaves no partial file under the final name and the job is finished by another; a damaged input and a bad job are dead-lettered with the reason; a write that met a full disk is tried again, one that met a folder is not; enqueue.php refuses a line that is not a job
 --SKIPIF--
 <?php
 if (!is_executable('/usr/lib/rabbitmq/bin/rabbitmq-server')) die('skip rabbitmq-server is missing');
@@ -137,6 +137,20 @@ echo 'temporary files left: ', count($parts), $parts ? ' (' . implode(', ', arra
 echo 'under a final name but no job\'s: ', implode(' ', array_diff(array_map('basename', glob("$out/*")), ['long.wav'],
      array_map(fn($i) => "j$i." . $types[$i % 4], range(0, 199)))) ?: 'nothing', "\n";
 
+// A full disk met once: the worker's temporary name is taken in advance by a link to
+// /dev/full, which the failed try removes; the write is tried again and the job done. A
+// folder in the way is no cause to retry: that job is dead-lettered at once.
+$p = proc_open([...$php, "$examples/worker.php", '--amqp', $rabbit['url'], '--queue', 'renders', '--idle-exit', '3', '--retries', '2'],
+               [1 => ['file', "$dir/retry.log", 'w'], 2 => ['file', "$dir/retry.log", 'a']], $pipes, $dir, $env);
+$pid = proc_get_status($p)['pid'];
+symlink('/dev/full', "$out/.full.wav.$pid.part");
+mkdir("$out/.folder.wav.$pid.part");
+run_enqueue([json_encode(['id' => 'full', 'in' => "$in/mono.wav", 'out' => "$out/full.wav"]),
+             json_encode(['id' => 'folder', 'in' => "$in/mono.wav", 'out' => "$out/folder.wav"])]);
+echo 'the worker that met a full disk: exit ', proc_close($p), ', said: ', trim(file_get_contents("$dir/retry.log")), "\n";
+$full = @sondrix_decoder_open("$out/full.wav");
+echo 'its job: ', $full ? sondrix_decoder_info($full)['frames'] . ' frames in place' : 'NOT IN PLACE', "\n";
+
 // What the queues hold now, asked by a PHP with the AMQP extension.
 $look = <<<'PHP'
 $connection = new AMQPConnection(['host' => '127.0.0.1', 'port' => (int) $argv[1]]);
@@ -169,7 +183,10 @@ the same input, the same bytes from every worker: yes
 the long job: 600 s in place
 temporary files left: 1 (.long.wav.PID.part)
 under a final name but no job's: nothing
+the worker that met a full disk: exit 0, said: renders: job full: out: Unable to write file: No space left on device. Trying again in 1 s.
+its job: 24000 frames in place
 renders: empty
 renders.dead: 
   damaged: in: Unable to load file%s
+  folder: out: Unable to open file: Is a directory.
   nowhere: path: one of left-to-right, right-to-left, circle, front
