@@ -52,7 +52,7 @@ $hrtf = true;
 $last = microtime(true);
 while (true) {
     $message = $queue['jobs']->get();   // one job at a time, acknowledged once done
-    if ($message === false) {
+    if (!$message) {   // false from php-amqp 1, null from 2
         if ($idle_exit !== null && microtime(true) - $last >= $idle_exit) {
             break;
         }

@@ -2,9 +2,9 @@
 #include "src/file/encoder.h"
 #include "src/file/pcm.h"
 #include "src/file/file_error.h"
-#include <cerrno>
 #include "src/file/types.h"
 #include <AL/alext.h>
+#include <cerrno>
 
 int le_encoder;
 
@@ -198,8 +198,13 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
     info.samplerate = static_cast<int>(format.frequency);
     info.channels = static_cast<int>(format.channels);
     info.format = format_of(*format.type, format.sample_type, options.bits);
+    errno = 0;
     encoder->file = sf_format_check(&info) ? open_sound(encoder->stream, SFM_WRITE, &info) : nullptr;
-    if (encoder->file && encoder->stream.failed) {  // the header did not go out
+    // Why the header did not go out, where the system said: libsndfile, writing to a
+    // descriptor itself, may refuse the open on a full disk and leave only errno.
+    int refused = !encoder->file && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) ? errno : 0;
+    if (encoder->file && encoder->stream.failed) {
+        refused = encoder->stream.err;
         sf_close(encoder->file);
         encoder->file = nullptr;
     }
@@ -208,7 +213,7 @@ Encoder *open_encoder(zval *file, const Format &format, const Options &options, 
         efree(encoder);
         outcome = EG(exception) ? Outcome::threw : Outcome::warned;
         if (outcome == Outcome::warned) {
-            warn("Unable to open file.");
+            warn_because("Unable to open file.", {refused, nullptr});
         }
         return nullptr;
     }

@@ -11,5 +11,5 @@ echo limited(0, $path);
 remove_tree($dir);
 ?>
 --EXPECT--
-Warning: sondrix_encoder_open(): Unable to open file.
+Warning: sondrix_encoder_open(): Unable to open file: File too large.
 refused, file gone
