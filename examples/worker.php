@@ -137,6 +137,9 @@ function render_job(array $job): array
     }
     sondrix_source_destroy($source);
     sondrix_buffer_destroy($buffer);
+    // The library (1.24) carries the HRTF's tail of one mix into the next: some silence
+    // clears it, so that a reused device renders the next job as a fresh one would.
+    sondrix_device_render($device, 1024);
     if ($why !== null) {
         @unlink($part);
         return $why;
