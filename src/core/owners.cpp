@@ -21,6 +21,25 @@ void look_up_switch_context()
 #endif
 }
 
+namespace {
+// Written only at module start, before any thread runs a request.
+DeviceChange device_change_work[4];
+uint32_t device_change_count;
+}  // namespace
+
+void on_device_change(DeviceChange work)
+{
+    ZEND_ASSERT(device_change_count < sizeof device_change_work / sizeof *device_change_work);
+    device_change_work[device_change_count++] = work;
+}
+
+void device_changed(DeviceOwner *device)
+{
+    for (uint32_t i = 0; i < device_change_count; i++) {
+        device_change_work[i](device);
+    }
+}
+
 void drop(DeviceOwner *device)
 {
     if (device != &no_device && --device->refs == 0) {

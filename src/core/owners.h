@@ -126,6 +126,13 @@ inline void retain(ContextOwner *context)
 void drop(DeviceOwner *device);
 void drop(ContextOwner *context);
 
+// Work of a room above for when the library changes a device's state under it (a context
+// made, a reset, a reopen): registered once at module start, run by the device room
+// without naming the room.
+using DeviceChange = void (*)(DeviceOwner *);
+void on_device_change(DeviceChange work);
+void device_changed(DeviceOwner *device);
+
 // Whether a call on an object of this owner runs as it is, in the library's current context.
 inline bool is_active(const ContextOwner *owner) { return owner == SONDRIX_G(active); }
 inline bool is_active(const DeviceOwner *owner) { return owner == SONDRIX_G(active_device); }

@@ -21,6 +21,7 @@
 #include "src/core/convert.h"
 #include "src/core/extensions.h"
 #include "src/core/property_table.h"
+#include <array>
 #include <type_traits>
 
 namespace sondrix {
@@ -197,27 +198,84 @@ template <class Kind>
     }
 }
 
+// One read in the property's own value type: the kind's getter fills zeroed storage (what
+// the library leaves unwritten reads 0), put turns it into the return value; false where
+// the object was not reached (anything to say is said). The getter is a template argument,
+// so that the call the library's reach wraps captures no more than the old direct call did.
+template <class Kind, class Value, auto get, class Put>
+[[gnu::always_inline]] inline void read_as(typename Kind::Record *record, ALenum c, zval *out, Put &&put)
+{
+    Value value{};
+    if (UNEXPECTED(Kind::reach(record, [&] {
+            if constexpr (std::is_arithmetic_v<Value>) {
+                get(record, c, &value);
+            } else {
+                get(record, c, value.data());
+            }
+        }) != Outcome::ok)) {
+        ZVAL_FALSE(out);
+        return;
+    }
+    put(value);
+}
+
+template <class T>
+using Values = std::array<T, most_vector_floats>;
+
 // The extensions' pairs of doubles and of 64-bit ints, read only.
 template <class Kind>
-[[gnu::noinline]] void wide_get(typename Kind::Record *record, ALenum c, Property p, zval *return_value)
+[[gnu::noinline]] void wide_get(typename Kind::Record *record, ALenum c, PropertyType type, uint8_t count, zval *out)
 {
     if (UNEXPECTED(!Kind::wide_present())) {
         warn_unsupported();
-        RETURN_FALSE;
+        ZVAL_FALSE(out);
+    } else if (type == PropertyType::doubles) {
+        read_as<Kind, Values<double>, &Kind::getdv>(record, c, out,
+                                                    [&](auto &v) { return_double_vector(out, v.data(), count); });
+    } else {
+        read_as<Kind, Values<int64_t>, &Kind::geti64v>(record, c, out,
+                                                       [&](auto &v) { return_int64_vector(out, v.data(), count); });
     }
-    if (p.get == PropertyType::doubles) {
-        double values[most_vector_floats] = {};
-        if (Kind::reach(record, [&] { Kind::getdv(record, c, values); }) != Outcome::ok) {
-            RETURN_FALSE;
+}
+
+// The value of property p, by its type, through the kind's getter of that type; a code
+// the kind does not read is refused.
+template <class Kind>
+[[gnu::always_inline]] inline void read_property(typename Kind::Record *record, ALenum c, const Property &p, zval *out)
+{
+    switch (p.get) {
+    case PropertyType::integer:
+        return read_as<Kind, ALint, &Kind::geti>(record, c, out, [&](ALint v) { ZVAL_LONG(out, v); });
+    case PropertyType::floating:
+        return read_as<Kind, ALfloat, &Kind::getf>(record, c, out, [&](ALfloat v) { ZVAL_DOUBLE(out, v); });
+    case PropertyType::vector:
+        if constexpr (Kind::vector_room > 0) {
+            using Floats = std::array<ALfloat, Kind::vector_room>;
+            return read_as<Kind, Floats, &Kind::getfv>(record, c, out,
+                                                       [&](Floats &v) { return_float_vector(out, v.data(), p.count); });
         }
-        return_double_vector(return_value, values, p.count);
-        return;
+        break;
+    case PropertyType::integers:
+        if constexpr (has_integers<Kind>) {
+            return read_as<Kind, Values<ALint>, &Kind::getiv>(record, c, out,
+                                                              [&](auto &v) { return_int_vector(out, v.data(), p.count); });
+        }
+        break;
+    case PropertyType::doubles:
+    case PropertyType::integers64:
+        if constexpr (has_wide<Kind>) {
+            return wide_get<Kind>(record, c, p.get, p.count, out);
+        }
+        break;
+    default:
+        break;
     }
-    int64_t values[most_vector_floats] = {};
-    if (Kind::reach(record, [&] { Kind::geti64v(record, c, values); }) != Outcome::ok) {
-        RETURN_FALSE;
+    if constexpr (has_refused<Kind>) {
+        Kind::refused();
+    } else {
+        warn_invalid_property();
     }
-    return_int64_vector(return_value, values, p.count);
+    ZVAL_FALSE(out);
 }
 
 // Outputs start at zero: the library writes nothing without a context, and an object
@@ -248,57 +306,7 @@ template <class Kind>
             return;
         }
     }
-    switch (p.get) {
-    case PropertyType::integer: {
-        ALint value = 0;
-        if (UNEXPECTED(Kind::reach(record, [&] { Kind::geti(record, c, &value); }) != Outcome::ok)) {
-            RETURN_FALSE;
-        }
-        RETURN_LONG(value);
-    }
-    case PropertyType::floating: {
-        ALfloat value = 0.0f;
-        if (UNEXPECTED(Kind::reach(record, [&] { Kind::getf(record, c, &value); }) != Outcome::ok)) {
-            RETURN_FALSE;
-        }
-        RETURN_DOUBLE(value);
-    }
-    case PropertyType::vector:
-        if constexpr (Kind::vector_room > 0) {
-            ALfloat values[Kind::vector_room] = {};
-            if (UNEXPECTED(Kind::reach(record, [&] { Kind::getfv(record, c, values); }) != Outcome::ok)) {
-                RETURN_FALSE;
-            }
-            return_float_vector(return_value, values, p.count);
-            return;
-        }
-        break;
-    case PropertyType::integers:
-        if constexpr (has_integers<Kind>) {
-            ALint values[most_vector_floats] = {};
-            if (UNEXPECTED(Kind::reach(record, [&] { Kind::getiv(record, c, values); }) != Outcome::ok)) {
-                RETURN_FALSE;
-            }
-            return_int_vector(return_value, values, p.count);
-            return;
-        }
-        break;
-    case PropertyType::doubles:
-    case PropertyType::integers64:
-        if constexpr (has_wide<Kind>) {
-            wide_get<Kind>(record, c, p, return_value);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    if constexpr (has_refused<Kind>) {
-        Kind::refused();
-    } else {
-        warn_invalid_property();
-    }
-    RETURN_FALSE;
+    read_property<Kind>(record, c, p, return_value);
 }
 
 }  // namespace sondrix

@@ -1,7 +1,6 @@
 // Contexts: made on a device, made current, processed and suspended, ended.
 #include "src/device/device.h"
 #include "src/device/attributes.h"
-#include "src/source/source.h"
 #include <AL/alext.h>
 
 int le_context;
@@ -97,7 +96,7 @@ ZEND_FUNCTION(sondrix_context_create)
     device->had_context = true;
     retain(device);
     give_back_pending(device, context);
-    drop_missing_sends(device);
+    device_refreshed(device);
     RETURN_RES(ContextHandle::wrap(context));
 }
 

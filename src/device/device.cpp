@@ -50,6 +50,13 @@ void device_dtor(zend_resource *res)
 
 }  // namespace
 
+void sondrix::device_refreshed(Device *device)
+{
+    device->sends = 0;  // what a refused query leaves
+    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
+    device_changed(device);
+}
+
 zend_result sondrix::register_device_type(int module_number)
 {
     return DeviceHandle::register_type(device_dtor, module_number);

@@ -78,6 +78,11 @@ inline Context *context_record(ContextOwner *owner) { return static_cast<Context
 // event thread with it): its record's spare names, its events.
 void forget_context(Context *context);
 
+// After the library changed the device's state (a context made, a reset, a reopen): its
+// send count asked anew, here where it can change rather than on every send (the library
+// walks its list of devices to answer), and the rooms above told.
+void device_refreshed(Device *device);
+
 zend_result register_device_type(int module_number);
 zend_result register_context_type(int module_number);
 

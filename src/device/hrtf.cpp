@@ -4,7 +4,6 @@
 #include "src/core/connection.h"
 #include "src/device/attributes.h"
 #include "src/core/extensions.h"
-#include "src/source/source.h"
 
 using namespace sondrix;
 
@@ -68,6 +67,6 @@ ZEND_FUNCTION(sondrix_device_reset)
         warn("Unable to reset device.");
         RETURN_FALSE;
     }
-    drop_missing_sends(device);
+    device_refreshed(device);
     RETURN_TRUE;
 }

@@ -2,7 +2,6 @@
 // place: its contexts and every object in them stay (ALC_SOFT_reopen_device).
 #include "src/device/attributes.h"
 #include "src/core/extensions.h"
-#include "src/source/source.h"
 
 using namespace sondrix;
 
@@ -50,6 +49,6 @@ ZEND_FUNCTION(sondrix_device_reopen)
         warn("Unable to open audio device.");
         RETURN_FALSE;
     }
-    drop_missing_sends(device);  // the new output may take fewer
+    device_refreshed(device);  // the new output may take fewer
     RETURN_TRUE;
 }

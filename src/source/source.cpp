@@ -40,6 +40,12 @@ void adopt(Source *source)
 
 zend_result register_source_type(int module_number)
 {
+    on_device_change([](DeviceOwner *owner) {
+        auto *device = static_cast<Device *>(owner);  // only devices change
+        if (device->contexts) {
+            drop_sends_beyond(device, static_cast<uint32_t>(device->sends));
+        }
+    });
     return SourceHandle::register_type(source_dtor, module_number);
 }
 

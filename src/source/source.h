@@ -61,19 +61,9 @@ inline void drop_oldest_holds(Source *source, uint32_t count)
 // The buffers it plays, taken off it, leaving it none.
 HeldList take_buffers(Source *source);
 
-// After a context is made on the device or the device reset: the library drops the sends
-// that the device no longer has, and the slots they held are let go. The count is asked
-// here, where it can change, rather than on every send: the library walks its list of
-// devices to answer.
+// After a context is made on the device, or the device reset or reopened: the library
+// drops the sends that the device no longer has, and the slots they held are let go.
 void drop_sends_beyond(Device *device, uint32_t kept);
-inline void drop_missing_sends(Device *device)
-{
-    device->sends = 0;  // what a refused query leaves
-    alcGetIntegerv(device->al, ALC_MAX_AUXILIARY_SENDS, 1, &device->sends);
-    if (device->contexts) {
-        drop_sends_beyond(device, static_cast<uint32_t>(device->sends));
-    }
-}
 
 }  // namespace sondrix
 
