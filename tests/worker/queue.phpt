@@ -3,7 +3,8 @@ examples/worker.php and enqueue.php on a RabbitMQ server of the test's own: 200 
 --SKIPIF--
 <?php
 if (!is_executable('/usr/lib/rabbitmq/bin/rabbitmq-server')) die('skip rabbitmq-server is missing');
-if (!trim((string) shell_exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=amqp -r "echo extension_loaded(\'amqp\') ? 1 : \'\';" 2>/dev/null'))) {
+// A PHP without the extension says so on its standard output at startup.
+if (trim((string) shell_exec(escapeshellarg(PHP_BINARY) . ' -n -d display_startup_errors=0 -d extension=amqp -r "echo extension_loaded(\'amqp\') ? \'yes\' : \'no\';" 2>/dev/null')) !== 'yes') {
     die('skip platform: no php-amqp for PHP ' . PHP_MAJOR_VERSION . '.' . PHP_MINOR_VERSION . ' in this release');
 }
 if (!trim((string) shell_exec('command -v sox'))) die('skip sox is missing');
