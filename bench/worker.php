@@ -55,10 +55,8 @@ function workers(int $n, float $idle = 1.0): array
 function finished(array $files): array
 {
     clearstatcache();
-    $times = array_map(function ($f) {
-        $s = stat($f);
-        return $s ? (float) exec('stat -c %.9Y ' . escapeshellarg($f)) : INF;
-    }, $files);
+    // stat(1) gives the nanoseconds that PHP's filemtime() drops.
+    $times = array_map(fn($f) => is_file($f) ? (float) exec('stat -c %.9Y ' . escapeshellarg($f)) : INF, $files);
     sort($times);
     return $times;
 }
@@ -96,7 +94,7 @@ echo "\nworkers     jobs   jobs/s   of linear\n";
 $one = null;
 $cores = (int) shell_exec('nproc');
 foreach (array_unique(array_filter([1, 2, 4, 8, $cores - 1], fn($w) => $w >= 1 && $w < $cores)) as $w) {
-    $n = max(2, (int) round(6 * $w * $scale)) * 1;
+    $n = max(2, (int) round(6 * $w * $scale));
     $outs = array_map(fn($i) => "$dir/t-$i.flac", range(0, $n - 1));
     $list = workers($w);
     usleep(300000);   // connected and waiting

@@ -102,6 +102,12 @@ function job_problem(mixed $job): ?string
     return example_type_of($job['out']) === null ? 'out: ' . EXAMPLE_TYPES_TEXT : null;
 }
 
+/** The module's last file warning for the job's field, and the system's error number with it (0 for none). */
+function job_failure(string $field): array
+{
+    return ["$field: " . example_warning(), sondrix_file_error()['errno'] ?? 0];
+}
+
 /**
  * Renders the job into its output: [null, 0] once the file is in place, else [why, the
  * system's error number or 0]. Whatever it made is released.
@@ -112,14 +118,14 @@ function render_job(array $job): array
     $buffer = sondrix_buffer_create();
     if (!@sondrix_buffer_load($buffer, $job['in'], false, ['mix' => 1])) {
         sondrix_buffer_destroy($buffer);
-        return ['in: ' . example_warning(), sondrix_file_error()['errno'] ?? 0];
+        return job_failure('in');
     }
     $seconds = sondrix_buffer_get($buffer, AL_SIZE) / 2 / sondrix_buffer_get($buffer, AL_FREQUENCY);
     $part = dirname($job['out']) . '/.' . basename($job['out']) . '.' . getmypid() . '.part';
     $encoder = @sondrix_encoder_open($part, example_type_of($job['out']), WORKER_RATE, 2, ALC_FLOAT_SOFT);
     if ($encoder === false) {
         sondrix_buffer_destroy($buffer);
-        return ['out: ' . example_warning(), sondrix_file_error()['errno'] ?? 0];
+        return job_failure('out');
     }
     $source = sondrix_source_create();
     sondrix_source_set($source, AL_BUFFER, $buffer);
@@ -131,9 +137,9 @@ function render_job(array $job): array
         $n = min(480, $frames - $done);   // the sound moves every 10 ms
         $written = @sondrix_device_render_to($device, $encoder, $n);
     }
-    $why = $written ? null : ['out: ' . example_warning(), sondrix_file_error()['errno'] ?? 0];
+    $why = $written ? null : job_failure('out');
     if (!@sondrix_encoder_close($encoder) && $why === null) {   // closed whether or not the render went out
-        $why = ['out: ' . example_warning(), sondrix_file_error()['errno'] ?? 0];
+        $why = job_failure('out');
     }
     sondrix_source_destroy($source);
     sondrix_buffer_destroy($buffer);

@@ -5,7 +5,6 @@
 #include "src/file/file_error.h"
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 using namespace sondrix;
@@ -138,9 +137,9 @@ ZEND_FUNCTION(sondrix_buffer_load)
     bool too_long = false;
     bool decoded = decode_guarded(decoder, samples, too_long);
     bool over = past_limit(decoder, samples.frames);
-    char why[128] = "";  // libsndfile's words on damage, before the handle goes
-    if (!decoded && decoder.file && sf_error(decoder.file)) {
-        snprintf(why, sizeof why, "%s", sf_strerror(decoder.file));
+    char why[128] = "";
+    if (!decoded) {
+        damage_words(decoder.file, why);
     }
     close_decoder(decoder);
     Buffer *buffer = BufferHandle::refetch(handle);  // a stream wrapper's code may have ended it

@@ -182,8 +182,8 @@ zend_string *read_frames(Decoder *decoder, zend_long frames)
         }
         damage = n < frames && !decoder->damaged && hit_damage(*decoder);
         decoder->damaged = decoder->damaged || damage;
-        if (damage && sf_error(decoder->file)) {
-            snprintf(why, sizeof why, "%s", sf_strerror(decoder->file));
+        if (damage) {
+            damage_words(decoder->file, why);
         }
         return n;
     });

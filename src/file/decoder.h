@@ -7,6 +7,7 @@
 #include "src/core/in_use.h"
 #include "src/file/stream.h"
 #include <algorithm>
+#include <cstdio>
 
 extern SONDRIX_LOCAL int le_decoder;
 
@@ -68,6 +69,15 @@ inline bool past_limit(const Decoder &decoder, sf_count_t at) { return decoder.l
 inline bool hit_damage(const Decoder &decoder)
 {
     return decoder.cut || (decoder.exact && decoder.at < decoder.info.frames) || sf_error(decoder.file) != SF_ERR_NO_ERROR;
+}
+
+// libsndfile's words on the error that stopped a read, into why ("" where it gives none):
+// taken while its handle is there, as the warning comes after.
+inline void damage_words(SNDFILE *file, char (&why)[128])
+{
+    if (file && sf_error(file)) {
+        snprintf(why, sizeof why, "%s", sf_strerror(file));
+    }
 }
 
 zend_result register_decoder_type(int module_number);
